@@ -1,0 +1,2 @@
+# Copies the files of FROM that have changed into TO.
+file(COPY ${FROM}/ DESTINATION ${TO})

@@ -1,0 +1,65 @@
+# What ./play and ./check share. Sourced, with $root set to the project's folder.
+
+say() { printf '==> %s\n' "$*"; }
+
+fail() {
+    printf 'tarnwick: %s\n' "$*" >&2
+    exit 1
+}
+
+# The packages of the named groups in packages.txt.
+packages_of() {
+    awk -v wanted=" $* " '
+        /^\[/ { group = substr($1, 2, length($1) - 2); next }
+        /^[^#]/ && index(wanted, " " group " ") { print $1 }' "$root/scripts/packages.txt"
+}
+
+# Those of the given packages that are neither installed nor provided by one that is.
+missing_packages() {
+    dpkg-query --show --showformat='${db:Status-Status},${Package},${Provides}\n' |
+        awk -F', *' -v wanted="$*" '
+            $1 == "installed" { for (i = 2; i <= NF; i++) { sub(/ .*/, "", $i); have[$i] = 1 } }
+            END { count = split(wanted, names, " "); for (i = 1; i <= count; i++) if (!(names[i] in have)) print names[i] }'
+}
+
+install_packages() {
+    local wanted missing as_root=()
+    mapfile -t wanted < <(packages_of "$@")
+
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        [ -f "$root/build/release/build.ninja" ] ||
+            say "No apt here. Tarnwick needs your system's equivalents of: ${wanted[*]}"
+        for tool in cmake ninja pkg-config; do
+            command -v "$tool" >/dev/null || fail "$tool is not installed"
+        done
+        return
+    fi
+
+    mapfile -t missing < <(missing_packages "${wanted[@]}")
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    say "Installing: ${missing[*]}"
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || fail "there is no sudo here; install the packages above as root and try again"
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq || say "The package lists could not be updated; trying with the old ones"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+        fail "the packages could not be installed"
+}
+
+# configure <preset> [cmake option...]
+configure() {
+    local preset=$1
+    shift
+    say "Configuring ($preset)"
+    cmake -S "$root" --preset "$preset" --log-level=WARNING "$@" || fail "configuring failed; the reason is above"
+}
+
+# build <preset> <target>...
+build() {
+    local preset=$1
+    shift
+    cmake --build "$root/build/$preset" --parallel "$(getconf _NPROCESSORS_ONLN)" --target "$@" ||
+        fail "the build failed; the reason is above"
+}
