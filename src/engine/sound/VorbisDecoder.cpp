@@ -1,0 +1,88 @@
+#include "engine/sound/VorbisDecoder.h"
+
+#include <algorithm>
+#include <string_view>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace Tarnwick::Engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto PageMagic = "OggS\0"sv;
+constexpr std::size_t PageGranuleOffset = 6;
+constexpr std::size_t PageSerialOffset = 14;
+constexpr std::size_t PageHeaderSize = 27;
+
+// The identification packet is alone on the first page, behind a segment table of one byte.
+constexpr auto IdentificationMagic = "\1vorbis"sv;
+constexpr std::size_t IdentificationOffset = PageHeaderSize + 1;
+constexpr std::size_t ChannelsOffset = IdentificationOffset + 11;
+constexpr std::size_t FrequencyOffset = IdentificationOffset + 12;
+constexpr std::size_t FirstPageSize = IdentificationOffset + 30;
+
+constexpr std::int64_t LowestFrequency = 8'000;
+constexpr std::int64_t HighestFrequency = 192'000;
+
+std::int64_t ReadLittleEndian(std::string_view bytes) {
+    std::uint64_t value = 0;
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+        value = value << 8U | static_cast<unsigned char>(*byte);
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+} // namespace
+
+std::optional<AudioClip::Format> VorbisDecoder::PeekFormat(std::span<const std::byte> ogg) {
+    const std::string_view file(reinterpret_cast<const char*>(ogg.data()), ogg.size());
+    if (file.size() < FirstPageSize || !file.starts_with(PageMagic) ||
+        !file.substr(IdentificationOffset).starts_with(IdentificationMagic)) {
+        return std::nullopt;
+    }
+
+    // Compressed data can spell the page magic by chance, but hardly the stream's serial number as well.
+    const std::string_view serial = file.substr(PageSerialOffset, 4);
+    std::size_t lastPage = file.rfind(PageMagic, file.size() - PageHeaderSize);
+    while (file.substr(lastPage + PageSerialOffset, 4) != serial) {
+        lastPage = file.rfind(PageMagic, lastPage - 1);
+    }
+
+    const std::int64_t channels = ReadLittleEndian(file.substr(ChannelsOffset, 1));
+    const std::int64_t frequency = ReadLittleEndian(file.substr(FrequencyOffset, 4));
+    const std::int64_t sampleCount = ReadLittleEndian(file.substr(lastPage + PageGranuleOffset, 8));
+    if (channels < 1 || channels > 2 || frequency < LowestFrequency || frequency > HighestFrequency ||
+        sampleCount <= 0) {
+        return std::nullopt;
+    }
+    return AudioClip::Format{
+        .Channels = static_cast<int>(channels), .Frequency = static_cast<int>(frequency), .SampleCount = sampleCount};
+}
+
+VorbisDecoder::VorbisDecoder(std::span<const std::byte> ogg, int channels)
+    : _vorbis(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()), static_cast<int>(ogg.size()),
+                                     nullptr, nullptr)),
+      _channels(channels) {}
+
+VorbisDecoder::~VorbisDecoder() {
+    stb_vorbis_close(_vorbis);
+}
+
+void VorbisDecoder::Decode(std::span<float> samples) {
+    int frames = 0;
+    if (_vorbis != nullptr) {
+        frames = stb_vorbis_get_samples_float_interleaved(_vorbis, _channels, samples.data(),
+                                                          static_cast<int>(samples.size()));
+    }
+    std::ranges::fill(samples.subspan(static_cast<std::size_t>(frames * _channels)), 0.0f);
+}
+
+void VorbisDecoder::Rewind() {
+    if (_vorbis != nullptr) {
+        stb_vorbis_seek_start(_vorbis);
+    }
+}
+
+} // namespace Tarnwick::Engine

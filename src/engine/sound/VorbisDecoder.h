@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/sound/AudioClip.h"
+
+#include <optional>
+#include <span>
+
+struct stb_vorbis;
+
+namespace Tarnwick::Engine {
+
+/// Decodes an Ogg Vorbis file held in memory. Only construction and destruction touch the heap.
+class VorbisDecoder {
+public:
+    /// Reads the format from the first and last page alone, which is far cheaper than opening a decoder.
+    static std::optional<AudioClip::Format> PeekFormat(std::span<const std::byte> ogg);
+
+    /// `ogg` must outlive the decoder.
+    VorbisDecoder(std::span<const std::byte> ogg, int channels);
+    ~VorbisDecoder();
+    VorbisDecoder(const VorbisDecoder&) = delete;
+    VorbisDecoder& operator=(const VorbisDecoder&) = delete;
+
+    /// Fills `samples` with the next interleaved frames; with silence where the file has ended or is damaged.
+    void Decode(std::span<float> samples);
+    void Rewind();
+
+private:
+    stb_vorbis* _vorbis;
+    int _channels;
+};
+
+} // namespace Tarnwick::Engine
