@@ -1,0 +1,36 @@
+#include "engine/assets/EngineLoaders.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Image.h"
+#include "engine/assets/Template.h"
+#include "engine/sound/AudioClip.h"
+
+namespace Tarnwick::Engine {
+namespace {
+
+std::shared_ptr<Image> LoadImage(const AssetFile& file) {
+    Result<Image> image = Image::Decode(file.Bytes);
+    if (!image) {
+        throw AssetError(image.Reason());
+    }
+    return std::make_shared<Image>(std::move(*image));
+}
+
+std::shared_ptr<AudioClip> LoadAudioClip(const AssetFile& file) {
+    const auto bytes = std::as_bytes(std::span(file.Bytes));
+    auto clip = AudioClip::FromOgg(file.Name(), {bytes.begin(), bytes.end()});
+    if (!clip) {
+        throw AssetError("not a mono or stereo Ogg Vorbis file");
+    }
+    return clip;
+}
+
+} // namespace
+
+void AddEngineLoaders(AssetStore& assets) {
+    assets.AddLoader<Image>(".png", LoadImage);
+    assets.AddLoader<AudioClip>(".ogg", LoadAudioClip);
+    AddTemplateLoaders(assets);
+}
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,28 @@
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+namespace Tarnwick::Engine {
+
+double Time::RealSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+std::uint32_t Time::TickCount() const {
+    return _startTickCount + static_cast<std::uint32_t>(static_cast<std::uint64_t>(_unscaledNow * 1000.0));
+}
+
+void Time::SetTimeScale(float scale) {
+    _timeScale = std::max(0.0f, scale);
+}
+
+void Time::BeginFrame(float measuredSeconds) {
+    const bool capturing = _captureRate > 0;
+    _unscaledDeltaTime = capturing ? 1.0f / static_cast<float>(_captureRate) : measuredSeconds;
+    _deltaTime = (capturing ? _unscaledDeltaTime : std::min(_unscaledDeltaTime, MaxFrameSeconds)) * _timeScale;
+    _unscaledNow += static_cast<double>(_unscaledDeltaTime);
+    _now += static_cast<double>(_deltaTime);
+    ++_frameCount;
+}
+
+} // namespace Tarnwick::Engine
