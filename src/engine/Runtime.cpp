@@ -39,7 +39,8 @@ Runtime::Runtime(const RuntimeOptions& options)
                                            .Quit = _quit,
                                            .Assets = _assets,
                                            .Components = _components,
-                                           .Mixer = _mixer,
+                                           .Render = _render,
+.Mixer = _mixer,
                                            .Random = _random},
       _scene(_context) {
     _platform.IsBatch |= _mode == RunMode::Batch;

@@ -5,6 +5,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/QuitRequest.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<EventPump> _events;
     AssetStore _assets;
     ComponentRegistry _components;
+    RenderWorld _render;
     Mixer _mixer;
     AudioDevice _audioDevice;
     Random _random;

@@ -12,6 +12,7 @@ class Display;
 class Input;
 class Mixer;
 class QuitRequest;
+class RenderWorld;
 class Time;
 struct PlatformFacts;
 
@@ -25,6 +26,7 @@ struct Context {
     QuitRequest& Quit;
     AssetStore& Assets;
     ComponentRegistry& Components;
+    RenderWorld& Render;
     Engine::Mixer& Mixer;
     /// For whatever only shows, particles included. The rules have generators of their own.
     Tarnwick::Random& Random;
