@@ -40,7 +40,7 @@ Runtime::Runtime(const RuntimeOptions& options)
                                            .Assets = _assets,
                                            .Components = _components,
                                            .Render = _render,
-.Mixer = _mixer,
+                                           .Mixer = _mixer,
                                            .Random = _random},
       _scene(_context) {
     _platform.IsBatch |= _mode == RunMode::Batch;

@@ -60,7 +60,7 @@ public:
                                                           {"material", AddMaterial(slot.Material)}});
             Json coarser;
             for (std::size_t level = 1; level < slot.Levels.size(); ++level) {
-                coarser.Add(slot.Levels[level].empty() ? Json() : Json(AddIndices(slot.Levels[level], mesh)));
+                coarser.Add(slot.Levels[level].empty() ? Json(-1) : Json(AddIndices(slot.Levels[level], mesh)));
             }
             if (coarser.IsArray()) {
                 primitive.Set("extras", {}).Set("DetailLevels", coarser);

@@ -1,20 +1,13 @@
 #include "engine/assets/EngineLoaders.h"
 
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/Image.h"
+#include "engine/assets/PictureLoaders.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/gltf/GltfLoaders.h"
 #include "engine/sound/AudioClip.h"
 
 namespace Tarnwick::Engine {
 namespace {
-
-std::shared_ptr<Image> LoadImage(const AssetFile& file) {
-    Result<Image> image = Image::Decode(file.Bytes);
-    if (!image) {
-        throw AssetError(image.Reason());
-    }
-    return std::make_shared<Image>(std::move(*image));
-}
 
 std::shared_ptr<AudioClip> LoadAudioClip(const AssetFile& file) {
     const auto bytes = std::as_bytes(std::span(file.Bytes));
@@ -28,7 +21,8 @@ std::shared_ptr<AudioClip> LoadAudioClip(const AssetFile& file) {
 } // namespace
 
 void AddEngineLoaders(AssetStore& assets) {
-    assets.AddLoader<Image>(".png", LoadImage);
+    AddPictureLoaders(assets);
+    AddGltfLoaders(assets);
     assets.AddLoader<AudioClip>(".ogg", LoadAudioClip);
     AddTemplateLoaders(assets);
 }

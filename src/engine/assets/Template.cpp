@@ -2,6 +2,8 @@
 
 #include "base/Record.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Model.h"
+#include "engine/render/Material.h"
 
 namespace Tarnwick::Engine {
 namespace {
@@ -19,6 +21,12 @@ public:
         FromJson(json["Name"], plan.Name);
         FromJson(json["Active"], plan.Active);
         ReadPose(json, plan);
+        if (auto model = LoadPart<Model>(json["Model"])) {
+            plan.MountedModel = std::move(model);
+        }
+        if (plan.MountedModel) {
+            plan.MountedModel = Adjust(plan.MountedModel, json);
+        }
         for (const Json& component : json["Components"].Items()) {
             if (!component["Type"].String()) {
                 throw AssetError("a component of \"" + plan.Name + "\" has no type");
@@ -40,6 +48,26 @@ private:
             throw AssetError("it needs " + std::string(*path));
         }
         return part;
+    }
+
+    /// The copy shares the meshes and clips.
+    std::shared_ptr<const Model> Adjust(const std::shared_ptr<const Model>& model, const Json& json) const {
+        constexpr std::array Options{"Materials", "CastShadows", "ReceiveShadows", "Play"};
+        if (std::ranges::all_of(Options, [&json](const char* option) { return json[option].IsNull(); })) {
+            return model;
+        }
+        auto adjusted = std::make_shared<Model>(*model);
+        FromJson(json["Play"], adjusted->FirstClip);
+        for (ModelNode& node : adjusted->Nodes) {
+            node.CastsShadows &= FromJsonOr(json["CastShadows"], true);
+            node.ReceivesShadows &= FromJsonOr(json["ReceiveShadows"], true);
+            for (ModelSlot& slot : node.Slots) {
+                if (auto material = LoadPart<Material>(json["Materials"][slot.Name])) {
+                    slot.Surface = std::move(material);
+                }
+            }
+        }
+        return adjusted;
     }
 
     static void ReadPose(const Json& json, Template& plan) {
@@ -64,6 +92,11 @@ std::shared_ptr<Template> LoadTemplate(const AssetFile& file) {
     return plan;
 }
 
+std::shared_ptr<Template> LoadBareModel(const AssetFile& file) {
+    const auto model = file.Store.Load<Model>(file.Path);
+    return model ? std::make_shared<Template>(Template{.Name = file.Name(), .MountedModel = model}) : nullptr;
+}
+
 std::shared_ptr<SceneFile> LoadScene(const AssetFile& file) {
     const Json json = file.ParseJson();
     const TemplateReader reader(file.Store, MissingPart::LeaveOut);
@@ -78,6 +111,7 @@ std::shared_ptr<SceneFile> LoadScene(const AssetFile& file) {
 
 void AddTemplateLoaders(AssetStore& assets) {
     assets.AddLoader<Template>(".json", LoadTemplate);
+    assets.AddLoader<Template>(".glb", LoadBareModel);
     assets.AddLoader<SceneFile>(".json", LoadScene);
 }
 

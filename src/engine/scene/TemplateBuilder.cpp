@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateBuilder.h"
 
+#include "engine/assets/Model.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,9 @@ SceneObject& TemplateBuilder::AddObjects(const Template& plan, SceneObject* pare
     SceneObject& object = _scene.CreateObject(plan.Name, parent);
     object.SetActive(plan.Active);
     object.GetTransform().SetLocalPose(plan.Position, plan.Rotation, plan.Scale);
+    if (plan.MountedModel) {
+        plan.MountedModel->MountOn(object);
+    }
     for (const Template& child : plan.Children) {
         AddObjects(child, &object);
     }

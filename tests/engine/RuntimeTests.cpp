@@ -1,0 +1,75 @@
+#include "support/TestRuntime.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace Tarnwick::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct PhaseRecorder final : Component {
+    explicit PhaseRecorder(SceneObject& object) : Component(object) { StartRoutine(Wait()); }
+
+    Routine Wait() {
+        co_await NextFrame();
+        Phases.emplace_back("routine");
+        co_await EndOfFrame();
+        Phases.emplace_back("end");
+        GetContext().Quit.Request(3);
+        GetContext().Quit.Request(0);
+    }
+    void Start() override { Phases.emplace_back("start"); }
+    void Update() override { Phases.emplace_back("update"); }
+    void Animate() override { Phases.emplace_back("animate"); }
+    void LateUpdate() override { Phases.emplace_back("late"); }
+
+    std::vector<std::string> Phases;
+};
+
+TEST(Runtime, RunsAFramesPhasesInOrderUntilAskedToQuit) {
+    Testing::TestRuntime game;
+    PhaseRecorder& recorder = game.Spawn<PhaseRecorder>();
+    const Connection load =
+        game.GetAssets().LoadAsync<int>("Anything", [&](auto) { recorder.Phases.emplace_back("load"); });
+    EXPECT_EQ(game.Run(), 3);
+    EXPECT_THAT(recorder.Phases, ElementsAre("start", "load", "update", "routine", "animate", "late", "end"));
+}
+
+TEST(Time, LatchesCappedScaledAndCapturedFrames) {
+    struct Case {
+        float Measured;
+        float Scale;
+        int CaptureRate;
+        float Scaled;
+        float Unscaled;
+    };
+    Time time(1000);
+    for (const Case& frame : {Case{0.02f, 1.0f, 0, 0.02f, 0.02f}, Case{0.5f, 0.5f, 0, 0.05f, 0.5f},
+                              Case{0.03f, 0.0f, 0, 0.0f, 0.03f}, Case{9.0f, 0.5f, 4, 0.125f, 0.25f}}) {
+        time.SetTimeScale(frame.Scale);
+        time.SetCaptureRate(frame.CaptureRate);
+        time.BeginFrame(frame.Measured);
+        time.SetTimeScale(7.0f);
+        EXPECT_FLOAT_EQ(time.DeltaTime(), frame.Scaled);
+        EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), frame.Unscaled);
+    }
+    EXPECT_NEAR(time.Now(), 0.195, 1e-6);
+    EXPECT_NEAR(time.TickCount(), 1800, 1);
+}
+
+TEST(RuntimeSlow, ABatchRunHasAGraphicsDeviceAndQuitsCleanlyOnASignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const Testing::TemporaryFolder folder;
+        Runtime game(Testing::RuntimeOptionsFor({.Assets = Testing::AssetSource::Game, .Draws = true, .Size = {64, 36}},
+                                                folder.Path()));
+        EXPECT_TRUE(game.Platform().IsBatch);
+        EXPECT_THAT(game.Platform().Graphics.ApiName, testing::StartsWith("OpenGL"));
+        std::raise(signal);
+        EXPECT_EQ(game.Run(), 0);
+    }
+}
+
+} // namespace
+} // namespace Tarnwick::Engine
