@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/assets/EngineLoaders.h"
+#include "engine/particles/ParticleJson.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
@@ -54,6 +55,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     _input.Feed().MoveMouse(Vec2(_display.Width(), _display.Height()) * 0.5f);
     _input.BeginFrame();
     AddEngineLoaders(_assets);
+    RegisterParticleComponents(_components);
 }
 
 Runtime::~Runtime() = default;
