@@ -50,7 +50,8 @@ void AddBump(ThreatRingLogic::Bins& bins, const EnemySimAgent& agent, Vec2 offse
     const int reach = CeilToInt(SigmasCovered * sigma / RadiansPerBin);
     for (int bin = center - reach; bin <= center + reach; ++bin) {
         const float angle = static_cast<float>(bin) * RadiansPerBin - bearing;
-        bins[static_cast<std::size_t>(Modulo(bin, BinCount))] += weight * std::exp(-angle * angle / (2.0f * sigma * sigma));
+        bins[static_cast<std::size_t>(Modulo(bin, BinCount))] +=
+            weight * std::exp(-angle * angle / (2.0f * sigma * sigma));
     }
 }
 

@@ -15,8 +15,8 @@ struct ThreatPeak {
     float Value = 0.0f;
 };
 
-/// The rules of the band that appears round a champion who has found nothing to kill for a while, and that bulges toward
-/// where the enemies are. Bin b faces the bearing b * 2 pi / RadialSegments, counted from +x toward +z.
+/// The rules of the band that appears round a champion who has found nothing to kill for a while, and that bulges
+/// toward where the enemies are. Bin b faces the bearing b * 2 pi / RadialSegments, counted from +x toward +z.
 class ThreatRingLogic {
 public:
     static constexpr float ActivationDelaySeconds = 10.0f;

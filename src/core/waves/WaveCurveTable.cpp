@@ -24,15 +24,9 @@ struct RosterEntry {
 
 constexpr float WavesToFullWeight = 10.0f;
 constexpr RosterEntry Roster[] = {
-    {MeleeMinion, 1, 1.0f, 0.0f},
-    {VoidSkitterer, 2, 0.18f, 0.18f},
-    {CasterMinion, 3, 0.2f, 0.24f},
-    {SkelvarWolf, 4, 0.16f, 0.16f},
-    {BrokkaSplitter, 5, 0.14f, 0.12f},
-    {ToxicWobbrel, 7, 0.1f, 0.1f},
-    {SiegeCannon, 9, 0.1f, 0.12f},
-    {SuperMinionMecha, 11, 0.09f, 0.11f},
-    {QuarnGolem, 14, 0.08f, 0.08f},
+    {MeleeMinion, 1, 1.0f, 0.0f},     {VoidSkitterer, 2, 0.18f, 0.18f},     {CasterMinion, 3, 0.2f, 0.24f},
+    {SkelvarWolf, 4, 0.16f, 0.16f},   {BrokkaSplitter, 5, 0.14f, 0.12f},    {ToxicWobbrel, 7, 0.1f, 0.1f},
+    {SiegeCannon, 9, 0.1f, 0.12f},    {SuperMinionMecha, 11, 0.09f, 0.11f}, {QuarnGolem, 14, 0.08f, 0.08f},
     {RedKelmorrow, 14, 0.08f, 0.08f},
 };
 
@@ -89,7 +83,8 @@ WaveSpec GetWave(int wave) {
     for (const auto& [kind, firstWave, baseWeight, growth] : Roster) {
         if (wave >= firstWave) {
             spec.AllowedArchetypes.push_back(kind);
-            spec.ArchetypeWeights.push_back(baseWeight + growth * Clamp01(static_cast<float>(wave - firstWave) / WavesToFullWeight));
+            spec.ArchetypeWeights.push_back(baseWeight +
+                                            growth * Clamp01(static_cast<float>(wave - firstWave) / WavesToFullWeight));
         }
     }
     return spec;

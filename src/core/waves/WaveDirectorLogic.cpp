@@ -91,7 +91,8 @@ void WaveDirectorLogic::TickFighting(float dt, int activeEnemies, int maxSimulta
 }
 
 float WaveDirectorLogic::CurrentSpawnInterval() const {
-    return std::max(MinSpawnInterval, _activeSpec.SpawnInterval * (IsInAssaultSurge() ? SurgeIntervalFactor : BreatherIntervalFactor));
+    return std::max(MinSpawnInterval,
+                    _activeSpec.SpawnInterval * (IsInAssaultSurge() ? SurgeIntervalFactor : BreatherIntervalFactor));
 }
 
 void WaveDirectorLogic::FinishWave() {

@@ -21,8 +21,9 @@ public:
     static constexpr float SurgeBreatherDuration = 2.2f;
     static constexpr int VictoryWave = 20;
     static constexpr std::array ChampionMiniBossRoster{
-        EnemyArchetypeId::MiniBossOrmivaneYshTarra, EnemyArchetypeId::MiniBossCorvessa, EnemyArchetypeId::MiniBossOthMarrek,
-        EnemyArchetypeId::MiniBossHaldrune, EnemyArchetypeId::MiniBossDrevik,
+        EnemyArchetypeId::MiniBossOrmivaneYshTarra, EnemyArchetypeId::MiniBossCorvessa,
+        EnemyArchetypeId::MiniBossOthMarrek,        EnemyArchetypeId::MiniBossHaldrune,
+        EnemyArchetypeId::MiniBossDrevik,
     };
 
     /// Asks for one enemy: ActiveWaveBossArchetype() when `isBoss`, else a plain one drawn from ActiveSpec().
