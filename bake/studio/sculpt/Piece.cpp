@@ -57,6 +57,17 @@ Piece& Piece::AddBoth(const Shape& shape) {
     return *this;
 }
 
+Piece& Piece::AddLimb(const Limb& limb, Vec3 radii) {
+    const Vec3 middle = _skeleton[limb.Lower].Pivot;
+    const Pigment pigment = _brush.Albedo;
+    Pigment upper = pigment;
+    Pigment lower = pigment;
+    upper.Tip = lower.Root = Lerp(pigment.Root, pigment.Tip, 0.5f);
+    On(limb.Upper).Tint(upper).Add(Taper(_skeleton[limb.Upper].Pivot, radii.x, middle, radii.y));
+    On(limb.Lower).Tint(lower).Add(Taper(middle, radii.y, _skeleton[limb.End].Pivot, radii.z));
+    return On(limb.End).Tint(pigment);
+}
+
 Piece& Piece::Cut(Shape shape) {
     return Apply(Action::Cut, std::move(shape));
 }

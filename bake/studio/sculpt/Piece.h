@@ -39,6 +39,8 @@ public:
     Piece& Add(Shape shape);
     /// Adds the shape and its reflection, the latter on the twin bones.
     Piece& AddBoth(const Shape& shape);
+    /// Clothes a limb's two long bones, given the radii at its three joints, and leaves the brush on its end.
+    Piece& AddLimb(const Limb& limb, Vec3 radii);
     Piece& Cut(Shape shape);
     /// Cuts, and paints the hollow.
     Piece& Carve(const Shape& shape, Pigment inside);

@@ -358,6 +358,29 @@ Shape Crystal(Vec3 base, Vec3 tip, float radius, int sides) {
     return {Convex(base, std::move(planes)), Between(base, tip), Taper(base, radius * 2, tip, radius * 2).Box, base};
 }
 
+Shape Flame(Vec3 base, float radius, float height) {
+    const auto at = [&](float x, float y, float z) { return base + Vec3(x * radius, y * height, z * radius); };
+    const float point = radius * 0.09f;
+    Shape flame = Union({
+        Tube({{at(0, 0.15f, 0), radius},
+              {at(0.15f, 0.5f, 0), radius * 0.66f},
+              {at(-0.1f, 0.76f, -0.4f), radius * 0.3f},
+              {at(0.15f, 1, -0.6f), point}}),
+        Tube({{at(0.3f, 0.1f, 0), radius * 0.7f},
+              {at(1.0f, 0.36f, -0.2f), radius * 0.38f},
+              {at(1.05f, 0.66f, -0.5f), point}}),
+        Tube({{at(-0.3f, 0.1f, 0), radius * 0.7f},
+              {at(-0.95f, 0.3f, 0), radius * 0.36f},
+              {at(-1.1f, 0.56f, -0.3f), point}}),
+    });
+    flame.Along = Between(base, at(0, 0.85f, 0));
+    return flame;
+}
+
+Shape Thorn(Vec3 base, Vec3 bend, Vec3 tip, float radius) {
+    return Tube({{base, radius}, {(base + tip) * 0.25f + bend * 0.5f, radius * 0.72f}, {tip, radius * 0.1f}});
+}
+
 Shape Layer(float bottom, float top) {
     return Upright({0, bottom, 0}, {{-Far, bottom, -Far}, {Far, top, Far}},
                    [=](Vec3 point) { return std::max(bottom - point.y, point.y - top); });

@@ -71,6 +71,10 @@ Shape Web(Vec3 a, Vec3 b, Vec3 c, float thickness);
 Shape Stone(Vec3 centre, Vec3 halfSize, int seed);
 /// A pointed prism, widest two thirds of the way up.
 Shape Crystal(Vec3 base, Vec3 tip, float radius, int sides = 5);
+/// A flame of three tongues that leans back.
+Shape Flame(Vec3 base, float radius, float height);
+/// A pointed lock, horn or claw that leaves `base` towards `bend` and curves to `tip`.
+Shape Thorn(Vec3 base, Vec3 bend, Vec3 tip, float radius);
 /// Everything between two heights, for painting bands and trimming.
 Shape Layer(float bottom, float top);
 

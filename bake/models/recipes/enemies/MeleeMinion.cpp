@@ -1,5 +1,6 @@
 // A cooking pot that was left in the kiln until it lost its temper. The pot is head and body at once, so that the face
-// is as large as it can be from above; its lid is its helmet, and it fights with a half-burnt log.
+// is as large as it can be from above; its lid is its helmet, its broken handles are its horns, and it fights with a
+// half-burnt log.
 
 #include "bake/models/Enemy.h"
 
@@ -12,8 +13,9 @@ constexpr Pigment DarkClay = Matte(0xB8432C).To(0x8A3030);
 constexpr Pigment Slip = Matte(0xFBE3B4);
 constexpr Pigment Soot = Matte(0x351628);
 constexpr Pigment Ember = Glowing(0xFFB028).To(0xFFF08A);
-constexpr Pigment Iron = Glossy(0x4C4468).To(0x7A739C);
-constexpr Pigment Wood = Matte(0x9A6238).To(0x4A2E34);
+constexpr Pigment Fire = Glowing(0xFFE45C).To(0xFF6A1E);
+constexpr Pigment Glaze = Glossy(0xA8322E).To(0xD44A30);
+constexpr Pigment Wood = Matte(0x6A4234).To(0x5A4050);
 
 constexpr float Speed = 4.85;
 
@@ -37,73 +39,54 @@ Bones Rig(Skeleton& rig) {
 }
 
 void SculptPot(Sculpture& model, const Bones& bones) {
-    const Shape socket =
-        Plate({0, 0.8, 0.3}, {{0.025, 0.03}, {0.27, 0.15}, {0.27, 0}, {0.19, -0.075}, {0.06, -0.06}}, 0.5);
-    const Shape eye = Plate({0, 0.8, 0.3}, {{0.065, 0.01}, {0.23, 0.09}, {0.18, -0.04}, {0.09, -0.035}}, 0.5);
-    const Shape mouth = Plate({0, 0.6, 0.3},
-                              {{-0.22, 0.07},
-                               {-0.12, 0.02},
-                               {-0.06, 0.07},
-                               {0, 0.02},
-                               {0.06, 0.07},
-                               {0.12, 0.02},
-                               {0.22, 0.07},
-                               {0.13, -0.07},
-                               {-0.13, -0.07}},
-                              0.5);
-    model.Add("Pot", Clay, bones.Chest)
-        .Detail(1.25)
-        .Blend(0.08)
-        .Add(Egg({0, 0.7, 0}, {0.39, 0.36, 0.36}))
-        .Add(Drum({0, 0.85, -0.02}, 0.27, {0, 1.02, -0.05}, 0.26))
-        .Paint(Soot, socket.Mirrored())
-        .Paint(Ember, eye.Mirrored())
-        .Paint(Ember, mouth)
-        .Paint(Ember,
-               Plate({0, 0.72, -0.3},
-                     {{0.02, 0.22}, {-0.11, 0.04}, {-0.01, -0.01}, {-0.06, -0.2}, {0.1, 0.04}, {-0.01, 0.08}}, 0.4));
-    model.Add("Rim", Slip, bones.Chest).Detail(0.6).Add(Ring({0, 1.01, -0.04}, 0.27, 0.1).Turned({-9, 0, 0}));
+    const Vec3 face{0, 0.8, 0.3};
+    const Shape socket = Plate(face, {{0.02, 0.02}, {0.27, 0.14}, {0.275, 0}, {0.2, -0.085}, {0.06, -0.075}}, 0.5);
+    const Shape eye = Plate(face, {{0.06, 0}, {0.235, 0.08}, {0.19, -0.045}, {0.09, -0.045}}, 0.5);
+    const Shape grin = Plate({0, 0.62, 0.3}, {{-0.2, 0.05}, {0.2, 0.05}, {0.13, -0.085}, {-0.13, -0.085}}, 0.5);
+    const std::vector<Vec2> crack{{0.03, 0.2}, {-0.09, 0.08}, {0.02, 0.01}, {-0.14, -0.15},
+                                  {0.1, 0},    {0.2, -0.06},  {0.11, 0.06}, {0, 0.09}};
+    Piece& pot = model.Add("Pot", Clay, bones.Chest)
+                     .Detail(1.3)
+                     .Blend(0.08)
+                     .Add(Egg({0, 0.7, 0}, {0.39, 0.35, 0.36}))
+                     .Add(Drum({0, 0.85, -0.02}, 0.25, {0, 1.02, -0.06}, 0.23))
+                     .Paint(Soot, socket.Mirrored())
+                     .Paint(Ember, eye.Mirrored())
+                     .Paint(Soot, grin)
+                     .Paint(Ember, Plate({0, 0.7, -0.3}, crack, 0.4));
+    const Vec3 gum = pot.Snap({0.095, 0.55, 0.4});
+    model.AddPair("Tusk", Slip, bones.Chest).Ink(0.4).Add(Taper(gum, 0.035, gum + Vec3{0.015, 0.115, 0.05}, 0.008));
+    model.AddPair("Handle", Slip, bones.Chest)
+        .Detail(0.7)
+        .Add(Thorn({0.25, 0.9, -0.07}, {0.52, 0.88, -0.09}, {0.45, 1.16, -0.1}, 0.068));
 
-    const Vec3 seat{0, 1.06, -0.06};
-    const Vec3 jaunty{-13, 0, 6};
-    model.Add("Lid", Iron, bones.Lid)
-        .Add(Lathe(seat, {{0, 0}, {0.3, 0}, {0.17, 0.11}, {0.05, 0.16}, {0, 0.16}}).Turned(jaunty));
-    model.Add("Flame", Glowing(0xFF7A1E).To(0xFFE866), bones.Lid)
-        .Ink(0.5)
-        .Add(Tube({{{-0.015, 1.24, -0.1}, 0.07}, {{-0.02, 1.32, -0.13}, 0.05}, {{-0.02, 1.4, -0.23}, 0.012}}));
+    const Vec3 mouth{0, 1.01, -0.06};
+    model.Add("Rim", Slip, bones.Chest).Detail(0.7).Add(Ring(mouth, 0.245, 0.09).Turned({-12, 0, 0}));
+    model.Add("Lid", Glaze, bones.Lid)
+        .Add(Egg(mouth + Vec3{0, 0.03, -0.005}, {0.225, 0.125, 0.225}).Turned({-12, 0, 0}));
+    model.Add("Flame", Fire, bones.Lid).Ink(0.5).Add(Flame({0, 1.15, -0.09}, 0.07, 0.23));
 }
 
 void SculptLimbs(Sculpture& model, const Bones& bones) {
-    const Limb arm = bones.Arms.Right;
-    const Limb leg = bones.Legs.Right;
-    model.AddPair("Arm", DarkClay, arm.Upper)
-        .Add(Taper({0.33, 0.7, 0}, 0.085, {0.5, 0.56, -0.03}, 0.06))
-        .On(arm.Lower)
-        .Tint(Clay)
-        .Add(Taper({0.5, 0.56, -0.03}, 0.06, {0.54, 0.5, 0.15}, 0.075))
-        .On(arm.End)
-        .Add(Egg({0.54, 0.5, 0.2}, {0.1, 0.105, 0.1}));
-    model.AddPair("Leg", DarkClay, leg.Upper)
+    model.AddPair("Arm", Clay).AddLimb(bones.Arms.Right, {0.085, 0.06, 0.075}).Add(Ball({0.54, 0.5, 0.2}, 0.105));
+    model.AddPair("Leg", DarkClay)
         .Detail(0.8)
-        .Add(Taper({0.16, 0.42, 0}, 0.1, {0.19, 0.25, 0.07}, 0.07))
-        .On(leg.Lower)
-        .Add(Taper({0.19, 0.25, 0.07}, 0.07, {0.2, 0.09, 0}, 0.065))
-        .On(leg.End)
-        .Tint(Matte(0x4C4468))
+        .AddLimb(bones.Legs.Right, {0.1, 0.07, 0.065})
         .Add(Egg({0.21, 0.05, 0.06}, {0.11, 0.1, 0.17}).Within(Layer(0, 1)));
 
-    const Vec3 tip{0.6, 1.06, 0.5};
-    model.Add("Log", Wood, arm.End)
-        .Add(Drum({0.53, 0.36, 0.13}, 0.035, tip, 0.135))
-        .Add(Taper({0.58, 0.84, 0.39}, 0.055, {0.76, 0.93, 0.38}, 0.025))
-        .Paint(Glowing(0xFF8A24), Drum({0.594, 1, 0.468}, 0.2, {0.61, 1.16, 0.55}, 0.2));
+    const Vec3 knot{0.66, 0.93, 0.39};
+    model.Add("Club", Wood, bones.Arms.Right.End)
+        .Faceted(0.5)
+        .Add(Taper({0.5, 0.36, 0.14}, 0.035, {0.63, 0.82, 0.34}, 0.07))
+        .Add(Stone(knot, {0.125, 0.18, 0.125}, 3).Turned({22, 0, -15}))
+        .Paint(Glowing(0xFF8A24), Block(knot, {0.3, 0.025, 0.3}).Turned({40, 0, -5}));
 
     const Vec3 boss{-0.62, 0.52, 0.28};
-    const Vec3 facing{72, -38, 0};
-    model.Add("Saucer", Slip, bones.Arms.Left.End)
-        .Detail(0.8)
-        .Add(Lathe(boss, {{0, -0.01}, {0.21, -0.01}, {0.2, 0.015}, {0, 0.06}}).Turned(facing))
-        .Paint(Matte(0xB8432C), Ball(boss + Vec3{-0.03, 0.02, 0.04}, 0.11));
+    model.Add("Saucer", Glaze, bones.Arms.Left.End)
+        .Detail(0.9)
+        .Add(Egg(boss, {0.21, 0.045, 0.21}).Turned({66, -38, 0}))
+        .Paint(Slip, Ball(boss, 0.3).Without(Ball(boss, 0.16)))
+        .Paint(Slip, Ball(boss + Vec3{-0.03, 0.02, 0.04}, 0.06));
 }
 
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
