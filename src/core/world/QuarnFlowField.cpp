@@ -30,7 +30,7 @@ Vec2 StepDirection(int neighbour) {
 } // namespace
 
 QuarnFlowField::QuarnFlowField(const QuarnNavGridData& navGrid, int downsample)
-    : _grid(navGrid, downsample), _terrain(_grid.CellCount()), _crowd(_grid.CellCount()),
+    : _grid(navGrid, downsample), _terrain(_grid.CellCount()), _crowd(_grid.CellCount()), _entryCost(_grid.CellCount()),
       _cost(_grid.CellCount(), Unreached), _frontier(MaxPushesPerCell * _grid.CellCount()) {
     CopyTerrain(navGrid);
     LinkNeighbours();
@@ -97,7 +97,8 @@ void QuarnFlowField::Rebuild(Vec2 goal, float maxRadiusMeters) {
     _hasBuilt = true;
     std::ranges::fill(_cost, Unreached);
     if (const auto goalCell = FindWalkableNear(_grid.CellUnder(goal).ClampedInto(GridSize()))) {
-        Search(*goalCell, std::clamp(_grid.CellsIn(maxRadiusMeters), 0, 2 * GridSize()));
+        PriceCells(*goalCell, std::clamp(_grid.CellsIn(maxRadiusMeters), 0, 2 * GridSize()));
+        Search(*goalCell);
     }
 }
 
@@ -113,26 +114,33 @@ std::optional<GridCell> QuarnFlowField::FindWalkableNear(GridCell cell) const {
     return found;
 }
 
-void QuarnFlowField::Search(GridCell goal, int radiusCells) {
-    const int size = GridSize();
+void QuarnFlowField::PriceCells(GridCell goal, int radiusCells) {
+    _grid.All().ForEach([&](GridCell cell) {
+        const std::size_t index = _grid.Index(cell);
+        const int toll = _terrain[index].Toll + std::min(CongestionPerUnit * _crowd[index], MaxCongestionCost);
+        _entryCost[index] = CellDistanceSquared(cell, goal) <= radiusCells * radiusCells ? toll : Unreached;
+    });
+}
+
+void QuarnFlowField::Search(GridCell goal) {
+    std::array<int, NeighbourCount> strides{};
+    std::ranges::transform(NeighbourOffsets, strides.begin(), [&](GridCell step) { return step.X + step.Z * GridSize(); });
+
     _cost[_grid.Index(goal)] = 0;
     _frontier.Restart();
     _frontier.Push(static_cast<int>(_grid.Index(goal)), 0);
     while (!_frontier.IsEmpty()) {
-        const auto [index, cost] = _frontier.Pop();
-        if (_cost[static_cast<std::size_t>(index)] < cost) {
+        const auto [cell, cost] = _frontier.Pop();
+        if (_cost[cell] < cost) {
             continue;
         }
-        const GridCell cell{index % size, index / size};
-        for (unsigned exits = _terrain[static_cast<std::size_t>(index)].Exits; exits != 0; exits &= exits - 1) {
+        for (unsigned exits = _terrain[cell].Exits; exits != 0; exits &= exits - 1) {
             const int neighbour = std::countr_zero(exits);
-            const GridCell next = cell + NeighbourOffsets[neighbour];
-            const std::size_t nextIndex = _grid.Index(next);
-            const int nextCost = cost + StepCost(neighbour) + _terrain[nextIndex].Toll +
-                                 std::min(CongestionPerUnit * _crowd[nextIndex], MaxCongestionCost);
-            if (nextCost < _cost[nextIndex] && CellDistanceSquared(next, goal) <= radiusCells * radiusCells) {
-                _cost[nextIndex] = nextCost;
-                _frontier.Push(static_cast<int>(nextIndex), nextCost);
+            const int next = cell + strides[neighbour];
+            const int nextCost = cost + StepCost(neighbour) + _entryCost[next];
+            if (nextCost < _cost[next]) {
+                _cost[next] = nextCost;
+                _frontier.Push(next, nextCost);
             }
         }
     }

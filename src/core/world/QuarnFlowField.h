@@ -52,13 +52,15 @@ private:
     void LinkNeighbours();
     bool IsWalkable(GridCell cell) const;
     std::optional<GridCell> FindWalkableNear(GridCell cell) const;
-    void Search(GridCell goal, int radiusCells);
+    void PriceCells(GridCell goal, int radiusCells);
+    void Search(GridCell goal);
     std::optional<Vec2> Downhill(GridCell cell) const;
     std::optional<Vec2> FollowCheapestNeighbour(GridCell cell) const;
 
     CoarseGrid _grid;
     std::vector<Terrain> _terrain;
     std::vector<std::uint8_t> _crowd;
+    std::vector<int> _entryCost; ///< On top of the step. `Unreached` keeps the search out of a cell.
     std::vector<int> _cost;
     BucketQueue _frontier;
     Vec2 _lastGoal{};
