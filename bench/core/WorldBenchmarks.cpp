@@ -33,7 +33,8 @@ QuarnNavGridData ArenaSizedGrid() {
 std::vector<Vec2> ChampionPath(const QuarnNavGridData& grid) {
     std::vector<Vec2> path;
     for (int step = 0; step < 64; ++step) {
-        path.push_back(grid.ResolveNearestWalkable(20.0f * UnitFromRadians(TwoPi * static_cast<float>(step) / 64.0f), 0.5f));
+        path.push_back(
+            grid.ResolveNearestWalkable(20.0f * UnitFromRadians(TwoPi * static_cast<float>(step) / 64.0f), 0.5f));
     }
     return path;
 }

@@ -48,7 +48,8 @@ TEST(CameraRigMath, TheFocusStaysOnTheMapUnlessThatWouldLoseTheChampion) {
 }
 
 TEST(CameraRigMath, FollowingSnapsFirstAndThenTrailsOutsideTheDeadzone) {
-    const CameraFollowSettings settings{.FollowRate = 10, .VerticalRate = 10, .LookAheadRate = 10, .DeadzoneRadius = 1.5f};
+    const CameraFollowSettings settings{
+        .FollowRate = 10, .VerticalRate = 10, .LookAheadRate = 10, .DeadzoneRadius = 1.5f};
     CameraRigStepState state;
     StepFollowState(state, {10, 0, 0}, {9, 9}, 0.0f, settings);
     StepFollowState(state, {11, 0, 0}, {}, 0.1f, settings);

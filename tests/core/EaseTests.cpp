@@ -1,6 +1,5 @@
 #include "core/Ease.h"
 
-
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Core {
@@ -12,7 +11,7 @@ TEST(Ease, CurvesClampTheirInputAndKeepTheirShape) {
         float AtQuarter;
         float AtThreeQuarters;
     } cases[] = {
-        {Ease::InQuad, 0.0625f, 0.5625f}, {Ease::OutQuad, 0.4375f, 0.9375f}, {Ease::InOutQuad, 0.125f, 0.875f},
+        {Ease::InQuad, 0.0625f, 0.5625f},   {Ease::OutQuad, 0.4375f, 0.9375f}, {Ease::InOutQuad, 0.125f, 0.875f},
         {Ease::OutCubic, 0.5781f, 0.9844f}, {Ease::OutBack, 0.8174f, 1.0641f},
     };
     for (const auto& [curve, atQuarter, atThreeQuarters] : cases) {
@@ -25,7 +24,8 @@ TEST(Ease, CurvesClampTheirInputAndKeepTheirShape) {
 
 TEST(Ease, ATweenEndsOnExactlyOneAFrameAfterItsCurveDoes) {
     std::vector<float> values;
-    Ease::Tween tween(1.0f, [&](float value) { values.push_back(value); }, [](float t) { return t * 0.5f; });
+    Ease::Tween tween(
+        1.0f, [&](float value) { values.push_back(value); }, [](float t) { return t * 0.5f; });
     while (tween.Step(0.5f)) {
     }
     EXPECT_THAT(values, testing::ElementsAre(0.25f, 0.5f, 1.0f));

@@ -1,6 +1,5 @@
 #include "core/RunTimeController.h"
 
-
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Core {

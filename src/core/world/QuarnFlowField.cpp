@@ -124,7 +124,8 @@ void QuarnFlowField::PriceCells(GridCell goal, int radiusCells) {
 
 void QuarnFlowField::Search(GridCell goal) {
     std::array<int, NeighbourCount> strides{};
-    std::ranges::transform(NeighbourOffsets, strides.begin(), [&](GridCell step) { return step.X + step.Z * GridSize(); });
+    std::ranges::transform(NeighbourOffsets, strides.begin(),
+                           [&](GridCell step) { return step.X + step.Z * GridSize(); });
 
     _cost[_grid.Index(goal)] = 0;
     _frontier.Restart();

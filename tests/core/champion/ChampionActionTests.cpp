@@ -35,7 +35,8 @@ TEST_F(ChampionActions, SpellsScaleWithRankPowerAndHaste) {
         float Damage;
         float Radius;
         float Cooldown;
-    } spells[] = {{Q, 396.0f, 3.3f, 1.365f}, {W, 248.0f, 7.8f, 3.72f}, {E, 260.0f, 8.1f, 3.268f}, {R, 480.0f, 3.75f, 4.95f}};
+    } spells[] = {
+        {Q, 396.0f, 3.3f, 1.365f}, {W, 248.0f, 7.8f, 3.72f}, {E, 260.0f, 8.1f, 3.268f}, {R, 480.0f, 3.75f, 4.95f}};
     for (const auto& [slot, damage, radius, cooldown] : spells) {
         const SpellCastRequest request = Zarn.TryCastSpell(slot, {0, -7}).value();
         EXPECT_FLOAT_EQ(request.Damage, damage);

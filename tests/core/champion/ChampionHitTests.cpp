@@ -148,7 +148,9 @@ TEST_F(ChampionHits, KnockbackIsCappedAndDiesAway) {
 
 TEST_F(ChampionHits, HardControlCancelsAWindupAndCannotBeChained) {
     Zarn.TryCastSpell(SpellSlots::Q, East);
-    Zarn.TryApplyEnemyHit({.CcKind = Fear, .CcDuration = 9.0f, .KnockbackDir = {0, -2}, .KnockbackSpeed = 99.0f, .FearSourcePos = {3, 3}}, {3, 3});
+    Zarn.TryApplyEnemyHit(
+        {.CcKind = Fear, .CcDuration = 9.0f, .KnockbackDir = {0, -2}, .KnockbackSpeed = 99.0f, .FearSourcePos = {3, 3}},
+        {3, 3});
     EXPECT_EQ(Zarn.FearRemaining(), 0.75f);
     EXPECT_THAT(Zarn.FearDirection(), Near(Vec2{0, -1}));
     EXPECT_THAT(Zarn.KnockbackVelocity2D(), Near(Vec2{0, -20}));

@@ -39,7 +39,8 @@ struct AugmentHands : ChampionFixture {
 
 TEST(AugmentCatalog, CardsQuoteTheRulesOwnNumbers) {
     EXPECT_EQ(AugmentCatalog::All().size(), 32U);
-    EXPECT_EQ(AugmentCatalog::GetById("rank_w")->Description, "+1 Rank to W (Hollowmere Ward): +22 shield, +18 blast & -7% cooldown.");
+    EXPECT_EQ(AugmentCatalog::GetById("rank_w")->Description,
+              "+1 Rank to W (Hollowmere Ward): +22 shield, +18 blast & -7% cooldown.");
     EXPECT_THAT(AugmentCatalog::GetById("triple_sorrowind")->Description, testing::HasSubstr("deal 58% damage"));
     EXPECT_EQ(AugmentCatalog::GetById("Rank_W"), nullptr);
 }
@@ -86,7 +87,9 @@ TEST_F(AugmentHands, TheSeventhDryLevelUpBringsAnEpic) {
 }
 
 TEST_F(AugmentHands, RepeatsStacksAndFamiliesAlreadyShownWeighLess) {
-    MaxOut([](const AugmentDefinition& augment) { return augment.Id != "rank_q" && augment.Id != "rank_w" && augment.Id != "rank_e"; });
+    MaxOut([](const AugmentDefinition& augment) {
+        return augment.Id != "rank_q" && augment.Id != "rank_w" && augment.Id != "rank_e";
+    });
     const auto lastCard = [&](std::initializer_list<double> draws) {
         Dice.Script(draws);
         return Manager.RollChoices(static_cast<int>(draws.size()) / 2, Dice).back()->Id;

@@ -1,6 +1,5 @@
 #include "core/rewards/ExperienceSystem.h"
 
-
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Core {

@@ -42,8 +42,9 @@ TEST_F(Inventory, PricesCreditComponentsAndRoundDiscountsHalfToEven) {
         float Discount;
         int Price;
     } cases[] = {
-        {"quorvels_companion", 0.0f, 1500}, {"quorvels_companion", 0.09f, 1365}, {"tazzimor_deathcap", 0.0f, 2650},
-        {"boots", 0.4f, 262}, {"garnix_crystal", 0.05f, 428},
+        {"quorvels_companion", 0.0f, 1500}, {"quorvels_companion", 0.09f, 1365},
+        {"tazzimor_deathcap", 0.0f, 2650},  {"boots", 0.4f, 262},
+        {"garnix_crystal", 0.05f, 428},
     };
     for (const auto& [id, discount, price] : cases) {
         Bag.ShopDiscountPercent = discount;
@@ -59,7 +60,8 @@ TEST_F(Inventory, AFullBagStillTakesAnUpgradeThatUsesUpComponents) {
     Bag.AddGold(1);
     EXPECT_TRUE(Bag.TryBuy(Item("quorvels_companion")));
     EXPECT_EQ(Bag.Gold(), 0);
-    EXPECT_THAT(Bag.Slots(), testing::ElementsAre(&Item("boots"), &Item("garnix_crystal"), &Item("thessivant_tome"), &Item("boots"), &Item("quorvels_companion")));
+    EXPECT_THAT(Bag.Slots(), testing::ElementsAre(&Item("boots"), &Item("garnix_crystal"), &Item("thessivant_tome"),
+                                                  &Item("boots"), &Item("quorvels_companion")));
     EXPECT_EQ(Stats.AbilityPower(), 113.0f);
     EXPECT_TRUE(Bag.HasUniquePassive(ItemUniquePassive::QuorvelsEcho));
     EXPECT_FALSE(Bag.HasUniquePassive(ItemUniquePassive::None));

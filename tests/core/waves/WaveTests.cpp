@@ -20,12 +20,9 @@ TEST(WaveCurve, FollowsTheTuningSheet) {
         float Elite;
         std::size_t Kinds;
     } rows[] = {
-        {-3, 38, 0.5f, 1.0f, 1.0f, 0.0f, 1},
-        {5, 100, 0.42f, 1.569f, 1.257f, 0.0f, 5},
-        {10, 182, 0.32f, 2.401f, 1.593f, 0.05f, 7},
-        {20, 350, 0.12f, 4.275f, 2.285f, 0.27f, 10},
-        {21, 382, 0.1f, 4.830f, 2.513f, 0.292f, 10},
-        {30, 670, 0.1f, 14.511f, 5.926f, 0.36f, 10},
+        {-3, 38, 0.5f, 1.0f, 1.0f, 0.0f, 1},         {5, 100, 0.42f, 1.569f, 1.257f, 0.0f, 5},
+        {10, 182, 0.32f, 2.401f, 1.593f, 0.05f, 7},  {20, 350, 0.12f, 4.275f, 2.285f, 0.27f, 10},
+        {21, 382, 0.1f, 4.830f, 2.513f, 0.292f, 10}, {30, 670, 0.1f, 14.511f, 5.926f, 0.36f, 10},
     };
     for (const auto& row : rows) {
         const WaveSpec spec = WaveCurveTable::GetWave(row.Wave);
@@ -36,8 +33,9 @@ TEST(WaveCurve, FollowsTheTuningSheet) {
         EXPECT_NEAR(spec.EliteChance, row.Elite, 1e-3f);
         EXPECT_EQ(spec.AllowedArchetypes.size(), row.Kinds);
     }
-    EXPECT_THAT(WaveCurveTable::GetWave(24).ArchetypeWeights,
-                testing::Pointwise(testing::FloatEq(), {1.0f, 0.36f, 0.44f, 0.32f, 0.26f, 0.2f, 0.22f, 0.2f, 0.16f, 0.16f}));
+    EXPECT_THAT(
+        WaveCurveTable::GetWave(24).ArchetypeWeights,
+        testing::Pointwise(testing::FloatEq(), {1.0f, 0.36f, 0.44f, 0.32f, 0.26f, 0.2f, 0.22f, 0.2f, 0.16f, 0.16f}));
 }
 
 TEST(WaveCurve, SaturatesFarIntoEndless) {
@@ -59,7 +57,8 @@ TEST(WaveCurve, BossesTakeTurnsWithMiniBossesBetween) {
         }
     }
     EXPECT_THAT(miniBossWaves, testing::ElementsAre(5, 12, 15, 16, 22, 25, 26, 32, 35, 36));
-    EXPECT_THAT(bosses, testing::ElementsAre(BossElementalDragon, BossBaronGrummoth, QuarnQuellionBoss, BossElementalDragon));
+    EXPECT_THAT(bosses,
+                testing::ElementsAre(BossElementalDragon, BossBaronGrummoth, QuarnQuellionBoss, BossElementalDragon));
 }
 
 TEST(WaveCurve, PicksByWeightAmongTheKindsNotCapped) {

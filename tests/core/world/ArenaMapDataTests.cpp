@@ -66,7 +66,8 @@ TEST(ArenaMap, LeapsLandOnWalkableGroundAndClearTheWallsOnTheWay) {
 }
 
 TEST(ArenaMap, PortalsArePickedByQuadrantThenRangeThenDistance) {
-    const ArenaMapData map{.FountainCenter = {-90, -90}, .SpawnPortals = {{5, 0}, {70, 0}, {30, 10}, {-30, 10}, {-90, -90}}};
+    const ArenaMapData map{.FountainCenter = {-90, -90},
+                           .SpawnPortals = {{5, 0}, {70, 0}, {30, 10}, {-30, 10}, {-90, -90}}};
     const auto pick = [&](float minSafe, float preferredMax, int quadrant) {
         return map.PickSafeSpawnPortal({0, 0}, minSafe, nullptr, preferredMax, quadrant);
     };
@@ -132,8 +133,8 @@ TEST(ArenaMapFile, DamageIsReported) {
     endlessHeight.NavGrid.HeightY[7] = Infinity;
 
     for (const std::string& text : std::initializer_list<std::string>{
-             "", "[]", ArenaMapToText(FurnishedMap()).substr(0, 3000), ArenaMapToText(shortArray), ArenaMapToText(endlessHeight),
-             R"({"NavGrid": {"Walkable": "not base64!"}})",
+             "", "[]", ArenaMapToText(FurnishedMap()).substr(0, 3000), ArenaMapToText(shortArray),
+             ArenaMapToText(endlessHeight), R"({"NavGrid": {"Walkable": "not base64!"}})",
              R"({"NavGrid": {"HeightY": "fwAA"}})", // Promises 128 heights and stops after two bytes.
              R"({"NavGrid": {"Resolution": 2000000000, "Walkable": "/wE"}})"}) {
         EXPECT_FALSE(ArenaMapFromText(text)) << text.substr(0, 60);

@@ -1,6 +1,5 @@
 #include "core/world/BlastConeLogic.h"
 
-
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Core {

@@ -60,7 +60,8 @@ TEST(FlowField, EveryCostIsTheCheapestWayInAndEveryWalkerArrives) {
         int cheapest = QuarnFlowField::Unreached;
         for (const GridCell offset : NeighbourOffsets) {
             const GridCell from = cell + offset;
-            if (grid.IsCellWalkable(cell) && grid.IsCellWalkable({from.X, cell.Z}) && grid.IsCellWalkable({cell.X, from.Z})) {
+            if (grid.IsCellWalkable(cell) && grid.IsCellWalkable({from.X, cell.Z}) &&
+                grid.IsCellWalkable({cell.X, from.Z})) {
                 cheapest = std::min(cheapest, costOf(from) + (offset.X != 0 && offset.Z != 0 ? 14 : 10));
             }
         }
@@ -104,7 +105,8 @@ TEST(FlowField, AwkwardGoalsAndStraysStillGiveADirection) {
 
     field.Rebuild({-50.0f, 3.5f}, 5.0f);
     EXPECT_EQ(field.GetCellCost({0.5f, 3.5f}), 0);
-    EXPECT_THAT(field.SampleDirection({6.5f, 3.5f}, {99, 3.5f}), Near(Vec2{-1, 0})) << "borrowed from a reached neighbour";
+    EXPECT_THAT(field.SampleDirection({6.5f, 3.5f}, {99, 3.5f}), Near(Vec2{-1, 0}))
+        << "borrowed from a reached neighbour";
     EXPECT_THAT(field.SampleDirection({7.5f, 3.5f}, {99, 3.5f}), Near(Vec2{1, 0})) << "out of range";
 
     field.Rebuild({11.5f, 20.5f});

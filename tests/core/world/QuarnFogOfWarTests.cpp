@@ -21,7 +21,8 @@ TEST(FogOfWar, GroundBrightensInSightAndStaysExploredUntilAReset) {
     const QuarnNavGridData grid = OpenGrid(40);
     QuarnFogOfWar fog(grid, 1, 2.0f);
     fog.UpdateVision(Viewer, 0.035f);
-    EXPECT_THAT(RowFrom(fog, 13, 3), testing::ElementsAre(121, 121, 76)) << "a quarter of the way, and at least 4 m far";
+    EXPECT_THAT(RowFrom(fog, 13, 3), testing::ElementsAre(121, 121, 76))
+        << "a quarter of the way, and at least 4 m far";
     EXPECT_TRUE(fog.IsWorldPosVisible({14.5f, 10.5f}));
 
     fog.UpdateVision({35, 35}, 1.0f);

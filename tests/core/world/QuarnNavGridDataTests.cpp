@@ -88,11 +88,9 @@ TEST(NavGrid, DiscsArePushedClearOfWallsAndTheBorder) {
         Vec2 To;
         Vec2 Normal;
     } cases[] = {
-        {{5.0f, 5.5f}, 1.0f, {5.0f, 5.5f}, {0, 0}},
-        {{9.2f, 5.5f}, 1.0f, {8.7f, 5.5f}, {-1, 0}},
+        {{5.0f, 5.5f}, 1.0f, {5.0f, 5.5f}, {0, 0}},   {{9.2f, 5.5f}, 1.0f, {8.7f, 5.5f}, {-1, 0}},
         {{9.9f, 5.5f}, 1.0f, {8.9f, 5.5f}, {-1, 0}}, // Still too near after one push.
-        {{12.2f, 5.5f}, 0.5f, {13.5f, 5.5f}, {1, 0}},
-        {{-9.0f, 30.0f}, 0.5f, {1.5f, 18.5f}, {0.70711f, -0.70711f}},
+        {{12.2f, 5.5f}, 0.5f, {13.5f, 5.5f}, {1, 0}}, {{-9.0f, 30.0f}, 0.5f, {1.5f, 18.5f}, {0.70711f, -0.70711f}},
     };
     for (const auto& [from, radius, to, normal] : cases) {
         const ResolvedPosition disc = grid.ClampAndResolve(from, radius);
@@ -118,10 +116,8 @@ TEST(NavGrid, RaysStopAtTheFirstWallFace) {
         Vec2 Hit;
         Vec2 Normal;
     } cases[] = {
-        {{6, 3}, {14, 7}, {10, 5}, {-1, 0}},
-        {{18, 5.5f}, {2, 5.5f}, {13, 5.5f}, {1, 0}},
-        {{5.5f, 5}, {5.5f, 40}, {5.5f, 20}, {0, -1}},
-        {{11.5f, 5}, {11.5f, 9}, {11.5f, 5}, {0, -1}},
+        {{6, 3}, {14, 7}, {10, 5}, {-1, 0}},          {{18, 5.5f}, {2, 5.5f}, {13, 5.5f}, {1, 0}},
+        {{5.5f, 5}, {5.5f, 40}, {5.5f, 20}, {0, -1}}, {{11.5f, 5}, {11.5f, 9}, {11.5f, 5}, {0, -1}},
         {{11.5f, 5}, {11.5f, 5}, {11.5f, 5}, {1, 0}},
     };
     for (const auto& [from, to, position, normal] : cases) {
