@@ -5,6 +5,8 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace Tarnwick::Engine {
 namespace {
@@ -31,7 +33,7 @@ std::uint32_t SystemTickCount() {
 Runtime::Runtime(const RuntimeOptions& options)
     : _mode(options.Mode), _platform(options.Platform), _window(OpenWindow(options)),
       _time(options.Seed.value_or(SystemTickCount())), _display(_platform, options.Size, VisibleWindow()),
-      _assets(_platform.AssetFolder),
+      _assets(_platform.AssetFolder), _pipeline(_window ? std::make_unique<RenderPipeline>(_render, _assets) : nullptr),
       _audioDevice(_mixer, _mode == RunMode::Window ? AudioDevice::Kind::Speakers : AudioDevice::Kind::Silent),
       _random(_time.TickCount()), _context{.Platform = _platform,
                                            .Time = _time,
@@ -41,6 +43,7 @@ Runtime::Runtime(const RuntimeOptions& options)
                                            .Assets = _assets,
                                            .Components = _components,
                                            .Render = _render,
+                                           .Pipeline = _pipeline.get(),
                                            .Mixer = _mixer,
                                            .Random = _random},
       _scene(_context) {
@@ -55,6 +58,8 @@ Runtime::Runtime(const RuntimeOptions& options)
     _input.Feed().MoveMouse(Vec2(_display.Width(), _display.Height()) * 0.5f);
     _input.BeginFrame();
     AddEngineLoaders(_assets);
+    AddRenderLoaders(_assets);
+    AddRenderComponents(_components);
     RegisterParticleComponents(_components);
 }
 
@@ -97,10 +102,15 @@ void Runtime::Step() {
     _scene.Steps().LateUpdate();
 }
 
-void Runtime::Draw() {}
+void Runtime::Draw() {
+    if (_pipeline) {
+        _pipeline->Render({{_display.Width(), _display.Height()}, _time.Now(), _time.UnscaledNow()});
+    }
+}
 
 void Runtime::Present() {
     if (Window* window = VisibleWindow()) {
+        _pipeline->Present({window->Size().Width, window->Size().Height});
         window->Swap();
     }
 }

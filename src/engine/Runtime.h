@@ -70,6 +70,7 @@ private:
     AssetStore _assets;
     ComponentRegistry _components;
     RenderWorld _render;
+    std::unique_ptr<RenderPipeline> _pipeline;
     Mixer _mixer;
     AudioDevice _audioDevice;
     Random _random;

@@ -1,6 +1,7 @@
 #include "support/TestRuntime.h"
 
 #include "base/Files.h"
+#include "engine/render/RenderPipeline.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,11 @@ Engine::RuntimeOptions RuntimeOptionsFor(const TestOptions& options, const std::
 TestRuntime::TestRuntime(const TestOptions& options) : Runtime(RuntimeOptionsFor(options, Path())) {
     // Drawing off screen should not make the game behave as it does unattended.
     Platform().IsBatch = false;
+    if (options.Draws && options.Assets == AssetSource::Scratch) {
+        std::filesystem::create_directories(Platform().AssetFolder);
+        std::filesystem::copy(GameAssetFolder() / "Shaders", Platform().AssetFolder / "Shaders",
+                              std::filesystem::copy_options::recursive);
+    }
 }
 
 void TestRuntime::RunFrames(int count) {
@@ -64,6 +70,10 @@ void TestRuntime::TapScreen(Vec2 position) {
     RunFrames();
     Feed().EndTouch(Finger);
     RunFrames();
+}
+
+Engine::Image TestRuntime::Capture() const {
+    return GetContext().Pipeline->Capture();
 }
 
 void TestRuntime::WriteAsset(std::string_view file, std::string_view bytes) const {

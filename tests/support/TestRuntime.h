@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "engine/assets/Image.h"
 #include "support/TemporaryFolder.h"
 
 namespace Tarnwick::Testing {
 
 enum class AssetSource : std::uint8_t {
-    /// An empty folder of the test's own, for `WriteAsset` to fill.
+    /// An empty folder of the test's own, for `WriteAsset` to fill. A test that draws finds the shaders there.
     Scratch,
     /// The game's asset folder in the build tree.
     Game,
@@ -61,6 +62,9 @@ public:
     /// At pixels from the bottom-left corner; like `Tap`, these take two frames.
     void Click(Vec2 position);
     void TapScreen(Vec2 position);
+
+    /// The frame last drawn, which needs `Draws`. `Capture().SavePng(file)` shows it to you.
+    Engine::Image Capture() const;
 
     /// Writes a file, such as "Scenes/Menu.json", into the scratch asset folder.
     void WriteAsset(std::string_view file, std::string_view bytes) const;

@@ -12,6 +12,7 @@ class Display;
 class Input;
 class Mixer;
 class QuitRequest;
+class RenderPipeline;
 class RenderWorld;
 class Time;
 struct PlatformFacts;
@@ -27,6 +28,8 @@ struct Context {
     AssetStore& Assets;
     ComponentRegistry& Components;
     RenderWorld& Render;
+    /// For capturing the frame; null when nothing is drawn.
+    const RenderPipeline* Pipeline;
     Engine::Mixer& Mixer;
     /// For whatever only shows, particles included. The rules have generators of their own.
     Tarnwick::Random& Random;

@@ -40,8 +40,8 @@ std::shared_ptr<Texture> ReadTexture(const GltfDocument& document, int texture) 
 
 std::shared_ptr<Material> Imitate(const GltfDocument& document, const tinygltf::Material& source, AssetStore& assets) {
     const bool unlit = source.extensions.contains("KHR_materials_unlit");
-    auto material = std::make_shared<Material>(
-        assets.Load<Shader>(unlit ? "Shaders/Engine/Unlit" : "Shaders/Engine/Lit"), source.name);
+    auto material =
+        std::make_shared<Material>(FindShader(assets, unlit ? EngineShaders::Unlit : EngineShaders::Lit), source.name);
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     material->SetColor(BaseColor, ToColor(surface.baseColorFactor, Colors::White));
     if (surface.baseColorTexture.index >= 0) {

@@ -1,0 +1,131 @@
+// The storybook look of creatures, props and scenery: two flat tones of light, a bright edge, and an ink outline.
+//
+// A mesh paints itself with its vertex colours, and its extras say where it glows (x), shines (y), thins its ink (z)
+// and shows its facets (w).
+@property color _BaseColor = 1 1 1 1 instanced // alpha 0 hides the surface with its shadow and outline
+@property color _EmissionColor = 0 0 0 1 instanced
+@property color _RimColor = 0.62 0.74 0.95 1 instanced
+@property float _RimStrength = 0.08 instanced
+@property float _HitFlash = 0 instanced
+@property float _DoomFactor = 0 instanced
+@property float _StealthFactor = 0 instanced
+@property float _RimPower = 3
+@property float _UnlitArtBlend = 0 // how much of the painted colour ignores the light
+@property float _Gloss = 0
+@property float _Faceting = 0
+@property float _AlphaClip = 0 // the alpha below which a pixel is dropped
+@property texture _BaseMap
+@switch BASE_MAP = _BaseMap
+@switch ALPHA_CLIP = _AlphaClip
+
+@global vector _QuarnAtmoLightTint = 1 1 1 0 // w is 1 while the atmosphere sets the light
+@global vector _QuarnAtmoShadowTint = 0.76 0.78 0.88 0
+@global vector _QuarnToonInkParams = 1.2 0.022 1 1 // pixels at 1080p, most metres, strength, enabled
+
+#include "Engine/Include/Lighting.glsl"
+
+#ifdef VERTEX
+void HideIfClear(inout Vertex v) { v.Position = _BaseColor.a > 0.001 ? v.Position : vec3(0.0); }
+#else
+vec4 Albedo() {
+    vec4 albedo = vec4(vColor.rgb, 1.0) * _BaseColor;
+#ifdef BASE_MAP
+    albedo *= SampleColor(_BaseMap, vUv);
+#endif
+#ifdef ALPHA_CLIP
+    if (albedo.a < _AlphaClip) {
+        discard;
+    }
+#endif
+    return albedo;
+}
+#endif
+
+@vertex
+void Vert(inout Vertex v) { HideIfClear(v); }
+
+@fragment
+const vec3 DoomGlow = vec3(0.04, 0.8, 1.0);
+const vec3 StealthTint = vec3(0.55, 0.68, 0.95);
+const float GlowIntensity = 1.9;
+
+vec3 LitTone() {
+    vec3 atmosphere = _QuarnAtmoLightTint.rgb * _QuarnAtmoLightTint.rgb * 1.08;
+    return mix(0.78 * uSunColor + 0.2 * uAmbientSky, atmosphere, _QuarnAtmoLightTint.w);
+}
+
+// Shade leans to violet and is warmed from below by the ground, so that it never looks merely dark.
+vec3 ShadeTone(vec3 normal) {
+    vec3 atmosphere = _QuarnAtmoShadowTint.rgb * _QuarnAtmoShadowTint.rgb * (0.9 + 0.12 * normal.y);
+    vec3 tone = mix(0.5 * (AmbientLight(normal) + uAmbientSky), atmosphere, _QuarnAtmoLightTint.w);
+    return tone * (vec3(1.0, 0.98, 1.16) + vec3(0.3, 0.18, 0.0) * Saturate(-normal.y));
+}
+
+// A thin cool edge on the side away from the sun parts a figure from the ground behind it.
+float BackLight(vec3 normal, float edge) {
+    vec3 behind = SafeNormalize(vec3(-uSunDirection.x, 0.55, -uSunDirection.z) + 0.6 * uCameraForward);
+    return smoothstep(0.58, 0.68, edge) * smoothstep(0.0, 0.5, dot(normal, behind));
+}
+
+vec4 Frag() {
+    vec4 albedo = Albedo();
+    vec3 smoothNormal = SafeNormalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 facetNormal = SafeNormalize(cross(dFdy(vPosition), dFdx(vPosition)));
+    float faceting = Saturate(vExtra.w + _Faceting);
+    vec3 normal = SafeNormalize(mix(smoothNormal, facetNormal, faceting));
+    vec3 toCamera = DirectionToCamera(vPosition);
+    float edge = 1.0 - Saturate(dot(normal, toCamera));
+
+    float facing = dot(normal, uSunDirection);
+    float lit = smoothstep(0.05, 0.15, facing) * mix(0.1, 1.0, SunShadow(vPosition, smoothNormal));
+    vec3 litTone = LitTone();
+    vec3 light = mix(ShadeTone(normal), litTone * (0.9 + 0.2 * smoothstep(0.68, 0.74, facing)), lit);
+    light += PointLights(vPosition, normal, 0.25) * 0.6;
+    vec3 color = albedo.rgb * mix(light, vec3(1.0), _UnlitArtBlend);
+    color += BackLight(normal, edge) * (1.0 - 0.6 * faceting) * (0.55 * albedo.rgb + vec3(0.05, 0.09, 0.16)) * litTone;
+
+    float gloss = Saturate(vExtra.y + _Gloss);
+    color += litTone * gloss * lit * 0.4 * smoothstep(0.955, 0.97, dot(normal, SafeNormalize(toCamera + uSunDirection)));
+#ifdef REFLECTION_PROBE
+    color += Reflection(vPosition, normal, 0.6 - 0.5 * gloss) * (0.03 + 0.25 * gloss) * (0.4 + edge);
+#endif
+
+    // What glows is hottest where it faces us, like a lamp behind glass.
+    float glow = vExtra.x;
+    float core = (1.0 - edge) * (1.0 - edge);
+    color = mix(color, albedo.rgb * mix(1.0, GlowIntensity, glow * core), Saturate(2.0 * glow));
+
+    float rim = pow(max(edge, 1e-4), _RimPower);
+    color += _RimColor.rgb * (2.0 * _RimStrength * rim) + _EmissionColor.rgb;
+    color += DoomGlow * _DoomFactor * rim * (0.3 + 0.15 * sin(5.0 * uTime + 4.0 * vPosition.y));
+    color *= mix(vec3(1.0), StealthTint, _StealthFactor);
+    color = mix(color, vec3(1.25, 1.15, 1.05), 0.6 * _HitFlash);
+    return ApplyFog(vec4(color, albedo.a), vPosition);
+}
+
+@pass Shadow
+@fragment
+vec4 Frag() { return Albedo(); }
+
+// The outline is the model's own back faces, pushed out along the smoothed normals that are kept in its tangents.
+@pass QuarnToonInk
+@cull front
+@vertex
+// The settings give the width of one side of a hairline; our brush is broader.
+const float BrushWidth = 1.8;
+
+void Vert(inout Vertex v) {
+    float pixel = ViewDepth(v.Position) * uViewHeight / 1080.0;
+    float width = BrushWidth * min(_QuarnToonInkParams.x * pixel, _QuarnToonInkParams.y) * _QuarnToonInkParams.w;
+    float share = (1.0 - v.Extra.z) * (1.0 - smoothstep(0.2, 0.8, v.Extra.x));
+    vec3 outward = dot(v.Tangent, v.Tangent) > 0.5 ? v.Tangent : v.Normal;
+    v.Position += outward * width * share;
+    HideIfClear(v);
+}
+
+@fragment
+vec4 Frag() {
+    vec3 paint = vColor.rgb * min(_BaseColor.rgb, 1.0);
+    vec3 ink = paint * vec3(0.035, 0.018, 0.035) + vec3(0.004, 0.0025, 0.008);
+    return ApplyFog(vec4(mix(0.4 * paint, ink, _QuarnToonInkParams.z), 1.0), vPosition);
+}

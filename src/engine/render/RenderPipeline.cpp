@@ -1,0 +1,125 @@
+#include "engine/render/RenderPipeline.h"
+
+#include "engine/assets/Image.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/CameraPainter.h"
+#include "engine/render/gl/GpuTimer.h"
+#include "engine/render/gl/OverlayPainter.h"
+
+#include <chrono>
+#include <map>
+
+namespace Tarnwick::Engine {
+
+class RenderPipeline::Stages {
+public:
+    Stages(RenderWorld& world, AssetStore& assets)
+        : _world(world), _assets(assets), _device(world), _overlayPainter(_device) {}
+
+    const RenderTarget& Frame() const { return _frame; }
+
+    void Render(const FrameRequest& request) {
+        const auto start = std::chrono::steady_clock::now();
+        _world.Stats = {};
+        _device.BeginFrame();
+        if (_device.Capabilities().HasTimers) {
+            _timer.Begin();
+        }
+
+        const std::optional<float> frozen = _world.Globals.FrozenTime();
+        const ShaderClock clock{frozen.value_or(static_cast<float>(request.Time)),
+                                frozen.value_or(static_cast<float>(request.UnscaledTime))};
+        _frame.Prepare({.Size = glm::clamp(request.Size, 1, _device.Capabilities().MaxTextureSize)});
+        PaintCameras(clock);
+
+        _frame.Bind();
+        if (_world.MainCamera() == nullptr) {
+            _device.Clear(Colors::Black.Rgba());
+        }
+        _device.SetFrameUniforms(FrameUniforms::ForScreen(_frame.Spec().Size, clock));
+        _overlayPainter.Paint(_world.Overlay);
+
+        _timer.End();
+        _world.Stats.GpuMilliseconds = _timer.Milliseconds();
+        _world.Stats.CpuMilliseconds =
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    void PaintCameras(ShaderClock clock) {
+        std::erase_if(_cameraPainters,
+                      [this](const auto& entry) { return std::ranges::count(_world.Cameras(), entry.first) == 0; });
+        if (_world.Cameras().empty()) {
+            return;
+        }
+        if (!_scenePainter) {
+            _scenePainter.emplace(_device, _world, FindShader(_assets, EngineShaders::Error));
+        }
+
+        SetSrgbWrites(true);
+        if (ReflectionProbe* probe = _world.Probe(); probe != nullptr && probe->TakeRenderRequest()) {
+            _scenePainter->PaintProbe(*probe, SceneFormat(_device.Capabilities(), true), clock);
+        }
+        for (const Camera* camera : _world.Cameras()) {
+            if (camera->Target && camera->Target->IsRenderTarget()) {
+                PainterOf(*camera).Paint(*camera, _device.TargetOf(*camera->Target), clock);
+            }
+        }
+        if (const Camera* camera = _world.MainCamera()) {
+            PainterOf(*camera).Paint(*camera, _frame, clock);
+        }
+        SetSrgbWrites(false);
+    }
+
+    CameraPainter& PainterOf(const Camera& camera) {
+        return _cameraPainters.try_emplace(&camera, _device, *_scenePainter, _world, _assets).first->second;
+    }
+
+    /// ES always encodes what goes to an sRGB target. The desktop must be told to, but not for the window, whose
+    /// picture is encoded already.
+    void SetSrgbWrites(bool isOn) const {
+        if (!_device.Capabilities().IsEs) {
+            (isOn ? glEnable : glDisable)(GL_FRAMEBUFFER_SRGB);
+        }
+    }
+
+    RenderWorld& _world;
+    AssetStore& _assets;
+    GraphicsDevice _device;
+    OverlayPainter _overlayPainter;
+    std::optional<ScenePainter> _scenePainter;
+    std::map<const Camera*, CameraPainter> _cameraPainters;
+    RenderTarget _frame;
+    GpuTimer _timer;
+};
+
+RenderPipeline::RenderPipeline(RenderWorld& world, AssetStore& assets)
+    : _stages(std::make_unique<Stages>(world, assets)) {}
+
+RenderPipeline::~RenderPipeline() = default;
+
+void RenderPipeline::Render(const FrameRequest& request) {
+    _stages->Render(request);
+}
+
+void RenderPipeline::Present(IVec2 windowSize) const {
+    _stages->Frame().CopyTo(0, windowSize);
+}
+
+Image RenderPipeline::Capture() const {
+    const IVec2 size = _stages->Frame().Spec().Size;
+    Image image{size.x, size.y,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * Image::BytesPerPixel)};
+    if (image.Pixels.empty()) {
+        return image;
+    }
+    _stages->Frame().Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
+    for (std::size_t alpha = 3; alpha < image.Pixels.size(); alpha += Image::BytesPerPixel) {
+        image.Pixels[alpha] = UINT8_MAX;
+    }
+    return image;
+}
+
+} // namespace Tarnwick::Engine

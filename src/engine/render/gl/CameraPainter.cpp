@@ -1,0 +1,118 @@
+#include "engine/render/gl/CameraPainter.h"
+
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderWorld.h"
+
+namespace Tarnwick::Engine {
+
+namespace {
+
+constexpr PropertyId SourceId{"_Source"};
+constexpr PropertyId BloomId{"_Bloom"};
+constexpr PropertyId BloomIntensityId{"_BloomIntensity"};
+constexpr PropertyId IsGradedId{"_IsGraded"};
+constexpr PropertyId ExposureId{"_Exposure"};
+constexpr PropertyId ContrastId{"_Contrast"};
+constexpr PropertyId SaturationId{"_Saturation"};
+constexpr PropertyId ShadowToneId{"_ShadowTone"};
+constexpr PropertyId HighlightToneId{"_HighlightTone"};
+constexpr PropertyId VignetteId{"_Vignette"};
+constexpr PropertyId KeepsAlphaId{"_KeepsAlpha"};
+
+constexpr float SmallestScale = 0.1f;
+constexpr float LargestScale = 2.0f;
+
+void SetLook(Material& composite, const PostProcessProfile& look) {
+    composite.SetFloat(BloomIntensityId, look.BloomIntensity);
+    composite.SetFloat(ExposureId, std::exp2(look.Exposure));
+    composite.SetFloat(ContrastId, 1.0f + 0.01f * look.Contrast);
+    composite.SetFloat(SaturationId, 1.0f + 0.01f * look.Saturation);
+    composite.SetColor(ShadowToneId, look.SplitShadows);
+    composite.SetColor(HighlightToneId, look.SplitHighlights);
+    composite.SetColor(VignetteId, look.VignetteColor.WithAlpha(look.VignetteIntensity));
+}
+
+} // namespace
+
+GLenum SceneFormat(const Gl::Capabilities& capabilities, bool wantsHdr) {
+    return wantsHdr && capabilities.HasFloatTargets ? GL_RGBA16F : GL_SRGB8_ALPHA8;
+}
+
+CameraPainter::CameraPainter(GraphicsDevice& device, ScenePainter& scenePainter, const RenderWorld& world,
+                             AssetStore& assets)
+    : _device(device), _scenePainter(scenePainter), _world(world),
+      _composite(FindShader(assets, "Engine/Post/Composite")), _bloom(device, assets), _smoother(device, assets) {}
+
+void CameraPainter::Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock) {
+    View view = ViewOf(camera, output.Spec().Size);
+    view.Jitter = _smoother.BeginFrame(camera);
+    PaintScene(camera, view, clock);
+
+    const bool isScaled = view.Pixels != output.Spec().Size;
+    if (isScaled) {
+        _unscaled.Prepare({.Size = view.Pixels});
+    }
+    const RenderTarget& finished = isScaled ? _unscaled : output;
+    if (camera.AntiAliasing == PostAntiAliasing::None) {
+        Composite(camera, finished);
+    } else {
+        _unsmoothed.Prepare({.Size = view.Pixels});
+        Composite(camera, _unsmoothed);
+        _smoother.Draw(camera, view, _unsmoothed.ColorTexture(), _scene.DepthTexture(), finished);
+    }
+    if (isScaled) {
+        finished.CopyTo(output.Framebuffer(), output.Spec().Size);
+    }
+}
+
+View CameraPainter::ViewOf(const Camera& camera, IVec2 outputSize) const {
+    const float scale = camera.Target ? 1.0f : Clamp(_world.Settings.RenderScale, SmallestScale, LargestScale);
+    const Vec2 size(outputSize);
+    return {
+        .Pose = camera.Pose(),
+        .HalfSize = size / size.y * std::tan(Radians(camera.FieldOfView) * 0.5f),
+        .NearClip = camera.NearClip,
+        .FarClip = camera.FarClip,
+        .Pixels = glm::clamp(IVec2(size * scale + 0.5f), 1, _device.Capabilities().MaxTextureSize),
+        .Background = camera.Background,
+        .DrawsSky = camera.DrawsSky,
+        .DrawsShadows = camera.DrawsShadows,
+    };
+}
+
+void CameraPainter::PaintScene(const Camera& camera, const View& view, ShaderClock clock) {
+    const Gl::Capabilities& capabilities = _device.Capabilities();
+    TargetSpec spec{view.Pixels, SceneFormat(capabilities, _world.Settings.Hdr && camera.AllowsHdr), true};
+    _scene.Prepare(spec);
+    spec.Samples =
+        std::min(camera.Target ? camera.Target->TargetSamples() : _world.Settings.MsaaSamples, capabilities.MaxSamples);
+    if (spec.Samples <= 1) {
+        _scenePainter.Paint(view, _scene, clock);
+        return;
+    }
+    _multisampled.Prepare(spec);
+    _scenePainter.Paint(view, _multisampled, clock);
+    const GLbitfield depth = camera.AntiAliasing == PostAntiAliasing::Temporal ? GL_DEPTH_BUFFER_BIT : 0;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.Framebuffer());
+    glBlitFramebuffer(0, 0, spec.Size.x, spec.Size.y, 0, 0, spec.Size.x, spec.Size.y, GL_COLOR_BUFFER_BIT | depth,
+                      GL_NEAREST);
+}
+
+void CameraPainter::Composite(const Camera& camera, const RenderTarget& output) {
+    PostProcessProfile look;
+    bool isGraded = false;
+    for (const PostProcessVolume* volume : _world.Volumes()) {
+        if (camera.PostProcessing && volume->Weight > 0.0f) {
+            volume->BlendInto(look);
+            isGraded = true;
+        }
+    }
+    SetLook(_composite, look);
+    _composite.SetFloat(IsGradedId, isGraded ? 1.0f : 0.0f);
+    _composite.SetFloat(KeepsAlphaId, camera.Target ? 1.0f : 0.0f);
+    const GLuint glow = look.BloomIntensity > 0.0f ? _bloom.Draw(_scene, look.BloomThreshold) : 0;
+    output.Bind();
+    _device.DrawScreen(_composite, MainPassId, {{SourceId, _scene.ColorTexture()}, {BloomId, glow}});
+}
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/gl/Bloom.h"
+#include "engine/render/gl/EdgeSmoother.h"
+#include "engine/render/gl/ScenePainter.h"
+
+namespace Tarnwick::Engine {
+
+/// Takes one camera from the scene to its finished picture, and keeps the targets that this needs.
+class CameraPainter {
+public:
+    CameraPainter(GraphicsDevice& device, ScenePainter& scenePainter, const RenderWorld& world, AssetStore& assets);
+
+    void Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock);
+
+private:
+    View ViewOf(const Camera& camera, IVec2 outputSize) const;
+    /// Leaves it in `_scene`, resolved.
+    void PaintScene(const Camera& camera, const View& view, ShaderClock clock);
+    void Composite(const Camera& camera, const RenderTarget& output);
+
+    GraphicsDevice& _device;
+    ScenePainter& _scenePainter;
+    const RenderWorld& _world;
+    Material _composite;
+    Bloom _bloom;
+    EdgeSmoother _smoother;
+    RenderTarget _multisampled;
+    RenderTarget _scene;
+    RenderTarget _unsmoothed;
+    RenderTarget _unscaled;
+};
+
+/// Half floats if wanted and possible. Otherwise sRGB bytes, which still blend in linear light.
+GLenum SceneFormat(const Gl::Capabilities& capabilities, bool wantsHdr);
+
+} // namespace Tarnwick::Engine

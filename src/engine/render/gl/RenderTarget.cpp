@@ -1,0 +1,65 @@
+#include "engine/render/gl/RenderTarget.h"
+
+namespace Tarnwick::Engine {
+
+void AllocateColorTexture(GLenum target, GLenum format, IVec2 size) {
+    glTexImage2D(target, 0, static_cast<GLint>(format), size.x, size.y, 0, GL_RGBA,
+                 format == GL_RGBA16F ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+}
+
+void RenderTarget::Prepare(const TargetSpec& spec) {
+    if (spec == _spec) {
+        Bind();
+        return;
+    }
+    *this = RenderTarget();
+    _spec = spec;
+    Bind();
+    if (spec.Samples <= 1) {
+        AttachTextures();
+        return;
+    }
+    AttachRenderbuffers(spec.Samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        // Some phones cannot multisample every format. Jagged edges are better than no picture.
+        AttachRenderbuffers(0);
+    }
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _spec.Size.x, _spec.Size.y);
+}
+
+void RenderTarget::CopyTo(GLuint framebuffer, IVec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, _spec.Size.x, _spec.Size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == _spec.Size ? GL_NEAREST : GL_LINEAR);
+}
+
+void RenderTarget::AttachTextures() const {
+    Gl::BeginTexture(GL_TEXTURE_2D, _color, GL_LINEAR);
+    AllocateColorTexture(GL_TEXTURE_2D, _spec.Format, _spec.Size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+    if (_spec.HasDepth) {
+        Gl::BeginTexture(GL_TEXTURE_2D, _depth, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, _spec.Size.x, _spec.Size.y, 0, GL_DEPTH_STENCIL,
+                     GL_UNSIGNED_INT_24_8, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+    }
+}
+
+void RenderTarget::AttachRenderbuffers(int samples) const {
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _spec.Size.x, _spec.Size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(_sampledColor, _spec.Format, GL_COLOR_ATTACHMENT0);
+    if (_spec.HasDepth) {
+        attach(_sampledDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
+}
+
+} // namespace Tarnwick::Engine
