@@ -4,6 +4,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlatformError.h"
 #include "engine/platform/QuitRequest.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/ComponentRegistry.h"

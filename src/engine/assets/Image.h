@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "base/Result.h"
 
 #include <cstdint>
@@ -17,6 +18,9 @@ struct Image {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
+
+    /// Counted from the bottom-left corner.
+    Color Pixel(int x, int y) const;
 
     /// Reads PNG or JPEG. Fails when the bytes are damaged or the picture absurdly large.
     static Result<Image> Decode(std::string_view bytes);

@@ -35,10 +35,25 @@ void Request(const GlVersion& version) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-/// Finding no display, SDL settles for a driver that shows nothing.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+/// The drivers that can show a window. Left to itself and finding no display, SDL settles for one that shows nothing.
+std::string DisplayDrivers() {
+    // Trying Wayland without this folder only prints an error of its own.
+    const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver != "offscreen" && driver != "dummy" && driver != "evdev" &&
+            (driver != "wayland" || mayHaveWayland)) {
+            drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+        }
+    }
+    return drivers;
+}
+
+/// With the first of `drivers` that works, unless the variable SDL_VIDEODRIVER names others.
+bool StartVideo(const std::string& drivers) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 Resolution Scaled(Resolution size, float factor) {
@@ -76,21 +91,12 @@ Window::Video::Video(Visibility visibility) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    if (visibility == Visibility::OffScreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (started) {
-            return;
-        }
-        // A system without that driver makes do with a hidden window.
+    // A system without the off-screen driver makes do with a hidden window.
+    if (visibility == Visibility::OffScreen && StartVideo("offscreen")) {
+        return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo(DisplayDrivers())) {
         throw PlatformError(fmt::format("No display is available ({}).", SDL_GetError()));
-    }
-    if (FellBackToNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw PlatformError("No display is available.");
     }
 }
 

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "engine/platform/Display.h"
-
-#include <stdexcept>
+#include "engine/platform/PlatformError.h"
 
 struct SDL_Cursor;
 struct SDL_Window;
 
 namespace Tarnwick::Engine {
-
-/// The game cannot run on this machine. The message is one line, fit to show the player.
-class PlatformError : public std::runtime_error {
-public:
-    using runtime_error::runtime_error;
-};
 
 /// A window with a current OpenGL context: 3.3 core, or failing that ES 3.0. Game code goes through `Display`.
 class Window {
