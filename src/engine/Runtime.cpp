@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/assets/EngineLoaders.h"
+#include "engine/canvas/UiSystem.h"
 #include "engine/particles/ParticleJson.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
@@ -35,17 +36,19 @@ Runtime::Runtime(const RuntimeOptions& options)
       _time(options.Seed.value_or(SystemTickCount())), _display(_platform, options.Size, VisibleWindow()),
       _assets(_platform.AssetFolder), _pipeline(_window ? std::make_unique<RenderPipeline>(_render, _assets) : nullptr),
       _audioDevice(_mixer, _mode == RunMode::Window ? AudioDevice::Kind::Speakers : AudioDevice::Kind::Silent),
-      _random(_time.TickCount()), _context{.Platform = _platform,
-                                           .Time = _time,
-                                           .Input = _input,
-                                           .Display = _display,
-                                           .Quit = _quit,
-                                           .Assets = _assets,
-                                           .Components = _components,
-                                           .Render = _render,
-                                           .Pipeline = _pipeline.get(),
-                                           .Mixer = _mixer,
-                                           .Random = _random},
+      _random(_time.TickCount()),
+      _ui(std::make_unique<UiSystem>(_input, _display, _time, _assets)), _context{.Platform = _platform,
+                                                                                  .Time = _time,
+                                                                                  .Input = _input,
+                                                                                  .Display = _display,
+                                                                                  .Ui = *_ui,
+                                                                                  .Quit = _quit,
+                                                                                  .Assets = _assets,
+                                                                                  .Components = _components,
+                                                                                  .Render = _render,
+                                                                                  .Pipeline = _pipeline.get(),
+                                                                                  .Mixer = _mixer,
+                                                                                  .Random = _random},
       _scene(_context) {
     _platform.IsBatch |= _mode == RunMode::Batch;
     if (_window) {
@@ -77,10 +80,13 @@ int Runtime::Run() {
 void Runtime::RunFrame(float seconds) {
     BeginFrame(seconds);
     Step();
+    _ui->Update();
+    _ui->Paint(_render.Overlay);
     Draw();
     _scene.Routines().ResumeWaiting(Routine::Wait::EndOfFrame);
     Present();
     _scene.ApplyRequests();
+    _ui->EndFrame();
 }
 
 void Runtime::BeginFrame(float seconds) {
@@ -90,6 +96,7 @@ void Runtime::BeginFrame(float seconds) {
     _input.BeginFrame();
     _time.BeginFrame(seconds);
     _display.BeginFrame();
+    _ui->BeginFrame();
     _audioDevice.Tick(_time.UnscaledDeltaTime());
     _scene.Steps().StartNew();
     _assets.BeginFrame();

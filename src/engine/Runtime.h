@@ -75,6 +75,7 @@ private:
     Mixer _mixer;
     AudioDevice _audioDevice;
     Random _random;
+    std::unique_ptr<UiSystem> _ui;
     Context _context;
     // Last, so that components die before the services they use.
     Scene _scene;

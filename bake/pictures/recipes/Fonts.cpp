@@ -90,7 +90,8 @@ public:
 
     float Kerning(char32_t left, char32_t right) const {
         FT_Vector shift{};
-        FT_Get_Kerning(_face, FT_Get_Char_Index(_face, left), FT_Get_Char_Index(_face, right), FT_KERNING_UNFITTED, &shift);
+        FT_Get_Kerning(_face, FT_Get_Char_Index(_face, left), FT_Get_Char_Index(_face, right), FT_KERNING_UNFITTED,
+                       &shift);
         return ToPixels(shift.x);
     }
 
@@ -98,7 +99,8 @@ public:
         Check(FT_Load_Char(_face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "load a glyph");
         FT_GlyphSlot slot = _face->glyph;
         const FT_Pos extra = RoundToInt(thickening * PixelsPerEm * UnitsPerPixel);
-        GlyphPicture glyph{.Entry = {.CodePoint = static_cast<int>(character), .Advance = ToPixels(slot->advance.x + extra)}};
+        GlyphPicture glyph{
+            .Entry = {.CodePoint = static_cast<int>(character), .Advance = ToPixels(slot->advance.x + extra)}};
         if (slot->outline.n_contours == 0) {
             return glyph;
         }
@@ -110,7 +112,8 @@ public:
 
         glyph.Field = Shrink(slot->bitmap);
         glyph.Entry.Size = {glyph.Field.Width(), glyph.Field.Height()};
-        glyph.Entry.Offset = Vec2(slot->bitmap_left, slot->bitmap_top) / float{Oversampling} - Vec2(0, glyph.Field.Height());
+        glyph.Entry.Offset =
+            Vec2(slot->bitmap_left, slot->bitmap_top) / float{Oversampling} - Vec2(0, glyph.Field.Height());
         return glyph;
     }
 

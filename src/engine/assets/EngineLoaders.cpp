@@ -4,6 +4,7 @@
 #include "engine/assets/PictureLoaders.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/gltf/GltfLoaders.h"
+#include "engine/canvas/Font.h"
 #include "engine/sound/AudioClip.h"
 
 namespace Tarnwick::Engine {
@@ -24,6 +25,7 @@ void AddEngineLoaders(AssetStore& assets) {
     AddPictureLoaders(assets);
     AddGltfLoaders(assets);
     assets.AddLoader<AudioClip>(".ogg", LoadAudioClip);
+    assets.AddLoader<Font>(".json", LoadFont);
     AddTemplateLoaders(assets);
 }
 

@@ -15,6 +15,7 @@ class QuitRequest;
 class RenderPipeline;
 class RenderWorld;
 class Time;
+class UiSystem;
 struct PlatformFacts;
 
 /// The engine's services, which the `Runtime` owns and every component reaches through its scene.
@@ -24,6 +25,7 @@ struct Context {
     Engine::Time& Time;
     Engine::Input& Input;
     Engine::Display& Display;
+    UiSystem& Ui;
     QuitRequest& Quit;
     AssetStore& Assets;
     ComponentRegistry& Components;
