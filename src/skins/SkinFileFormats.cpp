@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/render/Material.h"
 #include "engine/sound/AudioClip.h"
 #include "skins/CharacterSkinRegistrySO.h"
 #include "skins/SkinAudioProfileSO.h"
@@ -37,8 +38,6 @@ public:
         }
         return reference != nullptr;
     }
-
-    bool Read(const Json&, MaterialRef&) const { return false; }
 
     template <class Item>
     bool Read(const Json& json, std::vector<Item>& list) const {
