@@ -15,7 +15,8 @@ namespace {
 using Role = SkinSubmeshRole;
 
 constexpr std::array IgnoredHelperRendererTokens{
-    "Silhouette", "ZarnShadowVeil", "GroundIndicator", "ContactShadow", "MoveWake", "ShieldDome", "EliteAura", "GloomMarker", "AuraVolume",
+    "Silhouette", "ZarnShadowVeil", "GroundIndicator", "ContactShadow", "MoveWake",
+    "ShieldDome", "EliteAura",      "GloomMarker",     "AuraVolume",
 };
 
 constexpr int FirstBlendedQueue = 2900;
@@ -44,8 +45,11 @@ bool IsAnyOf(Role role, std::initializer_list<Role> roles) {
 }
 
 const NamingRule* FindNamingRule(std::string_view name) {
-    const auto matches = [name](std::string_view pattern) { return !name.empty() && MatchesMaterialPattern(name, pattern); };
-    const auto rule = std::ranges::find_if(NamingRules, [&](const NamingRule& it) { return std::ranges::any_of(it.Patterns, matches); });
+    const auto matches = [name](std::string_view pattern) {
+        return !name.empty() && MatchesMaterialPattern(name, pattern);
+    };
+    const auto rule = std::ranges::find_if(
+        NamingRules, [&](const NamingRule& it) { return std::ranges::any_of(it.Patterns, matches); });
     return rule != NamingRules.end() ? &*rule : nullptr;
 }
 
@@ -62,7 +66,8 @@ void ApplyBinding(ResolvedSubmeshSlot& slot, const SkinSubmeshBinding& binding) 
     slot.IncludeInOccludedSilhouette = binding.IncludeInOccludedSilhouette;
     slot.IncludeInToonInking = binding.IncludeInToonInking && CanTakeInk(slot);
     slot.HiddenByDefault = binding.HiddenByDefault;
-    slot.PreserveTransparency |= IsAnyOf(slot.Role, {Role::BodyAccessory, Role::EyeActive, Role::UltForm, Role::SkinFxOverlay});
+    slot.PreserveTransparency |=
+        IsAnyOf(slot.Role, {Role::BodyAccessory, Role::EyeActive, Role::UltForm, Role::SkinFxOverlay});
 }
 
 void ApplyNamingRule(ResolvedSubmeshSlot& slot, const NamingRule& rule) {
@@ -72,7 +77,8 @@ void ApplyNamingRule(ResolvedSubmeshSlot& slot, const NamingRule& rule) {
     slot.IncludeInToonInking = CanTakeInk(slot);
     slot.IncludeInOccludedSilhouette = slot.Role == Role::Body || CanTakeInk(slot);
     slot.HiddenByDefault = IsAnyOf(slot.Role, {Role::RecallProp, Role::EyeHidden, Role::UltForm});
-    const bool mayBeOpaque = IsAnyOf(slot.Role, {Role::Body, Role::BodyAccessory, Role::Shadow}) || Text::EqualsIgnoreCase(slot.SourceMaterialName, "ShadowFx");
+    const bool mayBeOpaque = IsAnyOf(slot.Role, {Role::Body, Role::BodyAccessory, Role::Shadow}) ||
+                             Text::EqualsIgnoreCase(slot.SourceMaterialName, "ShadowFx");
     slot.PreserveTransparency |= !mayBeOpaque;
 }
 
@@ -82,20 +88,25 @@ bool IsAuxiliaryHelperRenderer(const Engine::Renderer& renderer) {
     using Kind = Engine::RendererKind;
     const Kind kind = renderer.Kind();
     return kind == Kind::Particles || kind == Kind::Trail || kind == Kind::Line ||
-           std::ranges::any_of(IgnoredHelperRendererTokens, [&](std::string_view token) { return Text::ContainsIgnoreCase(renderer.Object().Name(), token); });
+           std::ranges::any_of(IgnoredHelperRendererTokens, [&](std::string_view token) {
+               return Text::ContainsIgnoreCase(renderer.Object().Name(), token);
+           });
 }
 
 SkinSourceAlphaMode DetectMaterialAlphaMode(const Engine::Material* material) {
     if (material == nullptr) {
         return SkinSourceAlphaMode::Opaque;
     }
-    if (material->Queue() >= FirstBlendedQueue || material->State().Blend != Engine::BlendMode::Opaque || material->GetFloat(Surface) >= 0.5f) {
+    if (material->Queue() >= FirstBlendedQueue || material->State().Blend != Engine::BlendMode::Opaque ||
+        material->GetFloat(Surface) >= 0.5f) {
         return SkinSourceAlphaMode::Blend;
     }
     return material->GetFloat(AlphaClip) > 0.001f ? SkinSourceAlphaMode::Mask : SkinSourceAlphaMode::Opaque;
 }
 
-ResolvedSubmeshSlot ResolveSingleSlot(const SkinSourcePrimitiveInfo& primitive, const SkinVisualProfileSO* activeProfile, const SkinVisualProfileSO* fallbackProfile) {
+ResolvedSubmeshSlot ResolveSingleSlot(const SkinSourcePrimitiveInfo& primitive,
+                                      const SkinVisualProfileSO* activeProfile,
+                                      const SkinVisualProfileSO* fallbackProfile) {
     const std::string_view name = CleanMaterialName(primitive.SourceMaterialName);
     ResolvedSubmeshSlot slot{
         .SlotIndex = primitive.SlotIndex,
@@ -104,7 +115,8 @@ ResolvedSubmeshSlot ResolveSingleSlot(const SkinSourcePrimitiveInfo& primitive, 
         .SourceAlphaMode = primitive.AlphaMode,
         .PreserveTransparency = primitive.AlphaMode == SkinSourceAlphaMode::Blend,
     };
-    const SkinSubmeshBinding* binding = activeProfile != nullptr ? activeProfile->TryMatchSubmeshBinding(name, fallbackProfile) : nullptr;
+    const SkinSubmeshBinding* binding =
+        activeProfile != nullptr ? activeProfile->TryMatchSubmeshBinding(name, fallbackProfile) : nullptr;
     if (binding != nullptr) {
         ApplyBinding(slot, *binding);
     } else if (const NamingRule* rule = FindNamingRule(name)) {
@@ -113,7 +125,8 @@ ResolvedSubmeshSlot ResolveSingleSlot(const SkinSourcePrimitiveInfo& primitive, 
     return slot;
 }
 
-SkinSubmeshBindingPlan BuildPlan(std::span<const SkinSourcePrimitiveInfo> primitives, const SkinVisualProfileSO* activeProfile, const SkinVisualProfileSO* fallbackProfile) {
+SkinSubmeshBindingPlan BuildPlan(std::span<const SkinSourcePrimitiveInfo> primitives,
+                                 const SkinVisualProfileSO* activeProfile, const SkinVisualProfileSO* fallbackProfile) {
     SkinSubmeshBindingPlan plan;
     for (const SkinSourcePrimitiveInfo& primitive : primitives) {
         plan.AddSlot(ResolveSingleSlot(primitive, activeProfile, fallbackProfile));
@@ -121,7 +134,8 @@ SkinSubmeshBindingPlan BuildPlan(std::span<const SkinSourcePrimitiveInfo> primit
     return plan;
 }
 
-SkinSubmeshBindingPlan ClassifyRenderer(const Engine::Renderer& renderer, const SkinVisualProfileSO* activeProfile, const SkinVisualProfileSO* fallbackProfile) {
+SkinSubmeshBindingPlan ClassifyRenderer(const Engine::Renderer& renderer, const SkinVisualProfileSO* activeProfile,
+                                        const SkinVisualProfileSO* fallbackProfile) {
     std::vector<SkinSourcePrimitiveInfo> primitives;
     for (const MaterialRef& material : renderer.Materials()) {
         primitives.push_back({
@@ -134,7 +148,9 @@ SkinSubmeshBindingPlan ClassifyRenderer(const Engine::Renderer& renderer, const 
     return BuildPlan(primitives, activeProfile, fallbackProfile);
 }
 
-SkinHierarchyInspection InspectHierarchy(const Engine::SceneObject& visualRoot, const SkinVisualProfileSO* activeProfile, const SkinVisualProfileSO* fallbackProfile) {
+SkinHierarchyInspection InspectHierarchy(const Engine::SceneObject& visualRoot,
+                                         const SkinVisualProfileSO* activeProfile,
+                                         const SkinVisualProfileSO* fallbackProfile) {
     SkinHierarchyInspection inspection;
     for (Engine::Renderer* renderer : visualRoot.GetComponentsInChildren<Engine::Renderer>()) {
         if (IsAuxiliaryHelperRenderer(*renderer)) {
@@ -156,7 +172,8 @@ int ApplyResolvedMaterials(Engine::Renderer& renderer, const SkinSubmeshBindingP
     int changed = 0;
     for (const ResolvedSubmeshSlot& slot : plan.Slots) {
         const auto index = static_cast<std::size_t>(slot.SlotIndex);
-        if (slot.IsKnown && slot.OverrideMaterial && index < renderer.Materials().size() && renderer.GetMaterial(index) != slot.OverrideMaterial) {
+        if (slot.IsKnown && slot.OverrideMaterial && index < renderer.Materials().size() &&
+            renderer.GetMaterial(index) != slot.OverrideMaterial) {
             renderer.SetMaterial(slot.OverrideMaterial, index);
             ++changed;
         }

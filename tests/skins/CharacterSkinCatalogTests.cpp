@@ -22,8 +22,10 @@ struct OwnsEverything final : ISkinUnlockProvider {
 class CharacterSkinCatalogTest : public testing::Test {
 protected:
     void WriteRegistry() {
-        Runtime.WriteAsset("Skins/ZarnSkinRegistry.json", R"({"DefaultSkin": "base", "Skins": [null, "base", "free", "earned", "future"]})");
-        Runtime.WriteAsset("base.json", R"({"SkinId": "base", "IsVanillaBaseline": true, "ReleaseAvailability": "Hidden"})");
+        Runtime.WriteAsset("Skins/ZarnSkinRegistry.json",
+                           R"({"DefaultSkin": "base", "Skins": [null, "base", "free", "earned", "future"]})");
+        Runtime.WriteAsset("base.json",
+                           R"({"SkinId": "base", "IsVanillaBaseline": true, "ReleaseAvailability": "Hidden"})");
         Runtime.WriteAsset("free.json", R"({"SkinId": "free"})");
         Runtime.WriteAsset("earned.json", R"({"SkinId": "earned", "Unlock": {"Mode": "GameplayMilestone"}})");
         Runtime.WriteAsset("future.json", R"({"SkinId": "future", "ReleaseAvailability": "FutureMultiplayerUpdate"})");
@@ -87,16 +89,20 @@ TEST_F(CharacterSkinCatalogTest, AnotherChampionNeedsARegisteredRegistry) {
 TEST(CharacterSkinDefinition, IntegrityCheckNamesEachMistake) {
     auto visual = std::make_shared<SkinVisualProfileSO>();
     visual->SubmeshBindings = {{""}};
-    const CharacterSkinDefinitionSO skin{.SkinId = "base", .DisplayName = " ", .IsVanillaBaseline = true, .Unlock = {SkinUnlockMode::RedeemCode}, .VisualProfile = visual};
-    EXPECT_THAT(skin.ValidateIntegrity("File", nullptr), ElementsAre(
-        "File: DisplayName is empty.",
-        "base: VisualProfile has no VisualModelAsset (neither local nor Vanilla fallback).",
-        "base: Vanilla baseline must define VfxProfile.",
-        "base: Vanilla baseline must define AudioProfile.",
-        "base: Vanilla baseline must define UiProfile.",
-        "base: Vanilla baseline must have Unlock.Mode = DefaultUnlocked.",
-        "base: SubmeshBinding[0] has empty SourceMaterialPattern.",
-        "base: SubmeshBinding[0] ('') has null OverrideMaterial."));
+    const CharacterSkinDefinitionSO skin{.SkinId = "base",
+                                         .DisplayName = " ",
+                                         .IsVanillaBaseline = true,
+                                         .Unlock = {SkinUnlockMode::RedeemCode},
+                                         .VisualProfile = visual};
+    EXPECT_THAT(skin.ValidateIntegrity("File", nullptr),
+                ElementsAre("File: DisplayName is empty.",
+                            "base: VisualProfile has no VisualModelAsset (neither local nor Vanilla fallback).",
+                            "base: Vanilla baseline must define VfxProfile.",
+                            "base: Vanilla baseline must define AudioProfile.",
+                            "base: Vanilla baseline must define UiProfile.",
+                            "base: Vanilla baseline must have Unlock.Mode = DefaultUnlocked.",
+                            "base: SubmeshBinding[0] has empty SourceMaterialPattern.",
+                            "base: SubmeshBinding[0] ('') has null OverrideMaterial."));
 }
 
 } // namespace

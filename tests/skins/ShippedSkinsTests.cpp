@@ -28,12 +28,11 @@ TEST_F(ShippedSkins, FiveSkinsStandInGalleryOrderEachWithItsWayOfUnlocking) {
         EXPECT_EQ(isLazy, skin != registry->DefaultSkin) << skin->SkinId;
     }
     using testing::FieldsAre;
-    EXPECT_THAT(listed, testing::ElementsAre(
-        FieldsAre(0, "zarn_classic", true, DefaultUnlocked),
-        FieldsAre(1, "zarn_solvarren", false, DefaultUnlocked),
-        FieldsAre(2, "zarn_halcyra", true, GameplayMilestone),
-        FieldsAre(3, "zarn_noctaris", false, DefaultUnlocked),
-        FieldsAre(4, "zarn_jubbleton_party", true, RedeemCode)));
+    EXPECT_THAT(listed, testing::ElementsAre(FieldsAre(0, "zarn_classic", true, DefaultUnlocked),
+                                             FieldsAre(1, "zarn_solvarren", false, DefaultUnlocked),
+                                             FieldsAre(2, "zarn_halcyra", true, GameplayMilestone),
+                                             FieldsAre(3, "zarn_noctaris", false, DefaultUnlocked),
+                                             FieldsAre(4, "zarn_jubbleton_party", true, RedeemCode)));
 }
 
 TEST_F(ShippedSkins, EachHasColoursOfItsOwnAndTheSameRecallTime) {

@@ -10,14 +10,16 @@ namespace {
 using Names = std::vector<std::string_view>;
 
 TEST(SkinAnimationClipMap, FindsAClipHoweverItIsSpelled) {
-    struct Case { Names Clips; std::string_view Wanted; std::string_view Found; bool Normalized; };
+    struct Case {
+        Names Clips;
+        std::string_view Wanted;
+        std::string_view Found;
+        bool Normalized;
+    };
     const Case cases[] = {
-        {{"run_base.ANM"}, "Run_Base", "run_base.ANM", true},
-        {{"Idle.anm", "Idle"}, "IDLE", "Idle", true},
-        {{"Idle", "Idle.anm"}, "IDLE", "Idle", true},
-        {{"Death", "DEATH"}, "death", "Death", true},
-        {{"Death", "DEATH"}, "DEATH", "DEATH", false},
-        {{".anm"}, ".ANM", ".anm", true},
+        {{"run_base.ANM"}, "Run_Base", "run_base.ANM", true}, {{"Idle.anm", "Idle"}, "IDLE", "Idle", true},
+        {{"Idle", "Idle.anm"}, "IDLE", "Idle", true},         {{"Death", "DEATH"}, "death", "Death", true},
+        {{"Death", "DEATH"}, "DEATH", "DEATH", false},        {{".anm"}, ".ANM", ".anm", true},
     };
     for (const auto& [clips, wanted, found, normalized] : cases) {
         const auto map = SkinAnimationClipMap::FromClipNames(clips);
@@ -40,9 +42,10 @@ TEST(SkinAnimationClipMap, ValidationNamesWhatIsMissingAndWhatCollides) {
     const auto map = SkinAnimationClipMap::FromClipNames(Names{"Idle.anm", "Idle", "run", "run"});
     const auto report = map.ValidateRequiredClips(Names{"Idle", "Run", "Death", "DEATH", "", "Spawn"});
     EXPECT_FALSE(report.IsValid());
-    EXPECT_EQ(report.FormatDiagnosticSummary("Zarn"),
-              "[Zarn] clips=3 (uniqueNormalized=2), normalizedCritical=1, missingCritical=2, ambiguous=2 | Missing: Death, Spawn"
-              " | Ambiguous: 'Idle' matched both 'Idle' (selected) and 'Idle.anm'; 'run' matched both 'run' (selected) and 'run'");
+    EXPECT_EQ(report.FormatDiagnosticSummary("Zarn"), "[Zarn] clips=3 (uniqueNormalized=2), normalizedCritical=1, "
+                                                      "missingCritical=2, ambiguous=2 | Missing: Death, Spawn"
+                                                      " | Ambiguous: 'Idle' matched both 'Idle' (selected) and "
+                                                      "'Idle.anm'; 'run' matched both 'run' (selected) and 'run'");
     EXPECT_TRUE(SkinAnimationClipMap::FromClipNames(Names{"run.anm"}).ValidateRequiredClips(Names{"Run"}).IsValid());
 }
 

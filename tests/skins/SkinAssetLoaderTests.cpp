@@ -22,7 +22,10 @@ protected:
         Runtime.WriteAsset(id + "/Visual.json", R"({"VisualModelAsset": "Model"})");
         Runtime.WriteAsset(id + "/Vfx.json", R"({"Palette": {"PrimaryMagic": "#00FF00"}})");
         Runtime.WriteAsset(id + "/Audio.json", "{}");
-        return {.SkinId = id, .VisualProfileResourcePath = id + "/Visual", .VfxProfileResourcePath = id + "/Vfx", .AudioProfileResourcePath = id + "/Audio"};
+        return {.SkinId = id,
+                .VisualProfileResourcePath = id + "/Visual",
+                .VfxProfileResourcePath = id + "/Vfx",
+                .AudioProfileResourcePath = id + "/Audio"};
     }
 
     SkinAssetLoader::VisualCompletion Keep() {
@@ -143,7 +146,8 @@ TEST_F(SkinAssetLoaderTest, WithoutAThresholdOnlyARequestUnloads) {
 
 TEST_F(SkinAssetLoaderTest, EachFailureIsLoggedOnce) {
     Runtime.WriteAsset("Bare.json", "{}");
-    const CharacterSkinDefinitionSO broken{.SkinId = "broken", .VisualProfileResourcePath = "Bare", .VfxProfileResourcePath = "Gone"};
+    const CharacterSkinDefinitionSO broken{
+        .SkinId = "broken", .VisualProfileResourcePath = "Bare", .VfxProfileResourcePath = "Gone"};
     const CharacterSkinDefinitionSO absent{.SkinId = "absent", .VisualProfileResourcePath = "Gone"};
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(Loader.TryAcquireVisualProfile(broken));
@@ -154,16 +158,21 @@ TEST_F(SkinAssetLoaderTest, EachFailureIsLoggedOnce) {
         Runtime.RunFrames();
         EXPECT_FALSE(Kept.at(attempt));
     }
-    EXPECT_THAT(Log.Problems(), ElementsAre(
-        "[SkinAssetLoader] Failed to lazy-load valid SkinVisualProfileSO at Resources/'Bare' for skin 'broken'; falling back to Vanilla.",
-        "[SkinAssetLoader] Failed to lazy-load SkinVfxProfileSO at Resources/'Gone' for skin 'broken'; falling back to Vanilla VFX.",
-        "[SkinAssetLoader] Skin 'pathless' has no VisualProfile or VisualProfileResourcePath; falling back to Vanilla.",
-        "[SkinAssetLoader] Async load failed for 'absent' at Resources/'Gone'; falling back to Vanilla."));
+    EXPECT_THAT(
+        Log.Problems(),
+        ElementsAre("[SkinAssetLoader] Failed to lazy-load valid SkinVisualProfileSO at Resources/'Bare' for skin "
+                    "'broken'; falling back to Vanilla.",
+                    "[SkinAssetLoader] Failed to lazy-load SkinVfxProfileSO at Resources/'Gone' for skin 'broken'; "
+                    "falling back to Vanilla VFX.",
+                    "[SkinAssetLoader] Skin 'pathless' has no VisualProfile or VisualProfileResourcePath; falling back "
+                    "to Vanilla.",
+                    "[SkinAssetLoader] Async load failed for 'absent' at Resources/'Gone'; falling back to Vanilla."));
     EXPECT_EQ(Loader.LoadedLazyVisualCount(), 0);
 }
 
 TEST_F(SkinAssetLoaderTest, AHookThatThrowsDoesNotStopTheRelease) {
-    const Connection hook = Loader.OnVisualProfileReleasing.Connect([](const auto&) { throw std::runtime_error("busy"); });
+    const Connection hook =
+        Loader.OnVisualProfileReleasing.Connect([](const auto&) { throw std::runtime_error("busy"); });
     Loader.TryAcquireVisualProfile(LazySkin("red")).Release();
     EXPECT_FALSE(Loader.IsVisualLoaded("red"));
     EXPECT_THAT(Log.Problems(), ElementsAre("[SkinAssetLoader] Release hook warning for 'red': busy"));

@@ -24,8 +24,10 @@ ClipRef MakeClip() {
 TEST(SkinVoiceEventMapper, EventsReachTheCategoryOfTheirLines) {
     using namespace SkinVoiceEventMapper;
     const std::vector<std::string_view> categories{
-        "vo_select", "vo_start", "vo_attack", "vo_dash", "vo_dash", "vo_spell_q", "vo_spell_w", "vo_spell_e", "vo_spell_r", "vo_spell_r2", "vo_doom", "vo_kill",
-        "vo_waveclear", "vo_levelup", "vo_levelup", "vo_penta", "vo_penta", "vo_waveclear", "vo_idle", "vo_death", "vo_respawn", "vo_recall", "vo_interaction"};
+        "vo_select",    "vo_start",   "vo_attack",  "vo_dash",     "vo_dash",       "vo_spell_q",
+        "vo_spell_w",   "vo_spell_e", "vo_spell_r", "vo_spell_r2", "vo_doom",       "vo_kill",
+        "vo_waveclear", "vo_levelup", "vo_levelup", "vo_penta",    "vo_penta",      "vo_waveclear",
+        "vo_idle",      "vo_death",   "vo_respawn", "vo_recall",   "vo_interaction"};
     for (int event = 0; event < ZarnVoiceEventCount; ++event) {
         EXPECT_EQ(GetLegacyCategoryKey(FromZarnVoiceEvent(ZarnVoiceEvent{event})), categories.at(event)) << event;
     }
@@ -38,11 +40,12 @@ TEST(SkinAudioProfile, AnEntryWithoutClipsIsPassedOverAndThenTheBaselineSpeaks) 
     const ClipRef own = MakeClip();
     const ClipRef stock = MakeClip();
     const SkinAudioProfileSO baseline{.VoiceOverrides = {{.EventKey = SkinVoiceEventKey::Death, .Clips = {stock}}}};
-    const SkinAudioProfileSO skin{.VoiceOverrides = {
-        {.EventKey = SkinVoiceEventKey::Dash},
-        {.EventKey = SkinVoiceEventKey::Death},
-        {.EventKey = SkinVoiceEventKey::Dash, .Clips = {own}, .CooldownOverrideSeconds = 3.0f},
-    }};
+    const SkinAudioProfileSO skin{
+        .VoiceOverrides = {
+            {.EventKey = SkinVoiceEventKey::Dash},
+            {.EventKey = SkinVoiceEventKey::Death},
+            {.EventKey = SkinVoiceEventKey::Dash, .Clips = {own}, .CooldownOverrideSeconds = 3.0f},
+        }};
 
     const auto dash = skin.TryResolveVoiceClips(ZarnVoiceEvent::Dash, &baseline).value();
     EXPECT_THAT(dash.Clips, ElementsAre(own));
@@ -56,9 +59,13 @@ TEST(SkinAudioProfile, AnEntryWithoutClipsIsPassedOverAndThenTheBaselineSpeaks) 
 }
 
 TEST(SkinAudioProfile, ACueTakesTheGainOfTheProfileThatSuppliesIt) {
-    struct Case { float Cue, Profile, Expected; };
-    for (const auto& [cue, profile, expected] : {Case{0.0f, 5.0f, 2.0f}, Case{0.0f, 0.01f, 0.1f}, Case{0.5f, 1.5f, 0.75f}}) {
-        const SkinAudioProfileSO baseline{.SfxGainMultiplier = profile, .SfxOverrides = {{"sfx_dash", {MakeClip()}, cue}}};
+    struct Case {
+        float Cue, Profile, Expected;
+    };
+    for (const auto& [cue, profile, expected] :
+         {Case{0.0f, 5.0f, 2.0f}, Case{0.0f, 0.01f, 0.1f}, Case{0.5f, 1.5f, 0.75f}}) {
+        const SkinAudioProfileSO baseline{.SfxGainMultiplier = profile,
+                                          .SfxOverrides = {{"sfx_dash", {MakeClip()}, cue}}};
         const SkinAudioProfileSO skin{.SfxGainMultiplier = 0.3f};
         const auto resolved = skin.TryResolveSfxClips("SFX_DASH", &baseline).value();
         EXPECT_FLOAT_EQ(resolved.GainMultiplier, expected);
@@ -68,7 +75,8 @@ TEST(SkinAudioProfile, ACueTakesTheGainOfTheProfileThatSuppliesIt) {
 
 TEST(SkinUiProfile, OwnPicturesComeBeforeTheBaselines) {
     const auto sprite = [] { return std::make_shared<const Engine::Sprite>(); };
-    const SkinUiProfileSO baseline{.PortraitSprite = sprite(), .SkinThumbnailSprite = sprite(), .SpellIconOverrides = {sprite(), sprite()}};
+    const SkinUiProfileSO baseline{
+        .PortraitSprite = sprite(), .SkinThumbnailSprite = sprite(), .SpellIconOverrides = {sprite(), sprite()}};
     const SkinUiProfileSO skin{.PortraitSprite = sprite(), .SpellIconOverrides = {nullptr, sprite()}};
 
     EXPECT_EQ(skin.ResolveThumbnail(&baseline), skin.PortraitSprite);
@@ -83,9 +91,16 @@ TEST(SkinUiProfile, OwnPicturesComeBeforeTheBaselines) {
 TEST(SkinVisualProfile, AnExactBindingBeatsEveryWildcard) {
     const SkinVisualProfileSO baseline{.SubmeshBindings = {{"Cape"}}};
     const SkinVisualProfileSO skin{.SubmeshBindings = {{"a*b"}, {"**"}, {"*Body"}, {"Mat*"}, {"Mat_Body"}, {"*_Fx*"}}};
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"mat_body", "Mat_Body"}, {" Mat_Body (Instance)", "Mat_Body"}, {"MatBody", "*Body"}, {"Matte", "Mat*"},
-        {"Cape_Fx_Glow", "*_Fx*"}, {"*star", "**"}, {"cape", "Cape"}, {"a*b", ""}, {"axb", ""}, {"", ""}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"mat_body", "Mat_Body"},
+                                                                   {" Mat_Body (Instance)", "Mat_Body"},
+                                                                   {"MatBody", "*Body"},
+                                                                   {"Matte", "Mat*"},
+                                                                   {"Cape_Fx_Glow", "*_Fx*"},
+                                                                   {"*star", "**"},
+                                                                   {"cape", "Cape"},
+                                                                   {"a*b", ""},
+                                                                   {"axb", ""},
+                                                                   {"", ""}};
     for (const auto& [name, pattern] : cases) {
         const SkinSubmeshBinding* binding = skin.TryMatchSubmeshBinding(name, &baseline);
         EXPECT_EQ(binding != nullptr ? binding->SourceMaterialPattern : "", pattern) << name;
@@ -93,11 +108,14 @@ TEST(SkinVisualProfile, AnExactBindingBeatsEveryWildcard) {
 }
 
 TEST(SkinVfxPalette, OneColourRecoloursItsWholeFamily) {
-    const SkinVfxProfileSO baseline{.Palette = {.HasCustomPalette = true, .DeepShadow = Orange, .SpellQIgnite = Orange}};
+    const SkinVfxProfileSO baseline{
+        .Palette = {.HasCustomPalette = true, .DeepShadow = Orange, .SpellQIgnite = Orange}};
     const SkinVfxProfileSO skin{.Palette = {.HasCustomPalette = true, .PrimaryMagic = Green}};
     const SkinVfxPalette palette = skin.ResolvePalette(&baseline);
 
-    EXPECT_THAT((std::vector{palette.GroundRingBase, palette.BasicBoltColor, palette.SpellQPrimary, palette.SpellWShieldRim, palette.SpellEZoneColor, palette.ShadowWispEdge}), testing::Each(Green));
+    EXPECT_THAT((std::vector{palette.GroundRingBase, palette.BasicBoltColor, palette.SpellQPrimary,
+                             palette.SpellWShieldRim, palette.SpellEZoneColor, palette.ShadowWispEdge}),
+                testing::Each(Green));
     EXPECT_EQ(palette.DeepShadow, Orange);
     EXPECT_EQ(palette.SpellQIgnite, ArtBible::DoomCyan) << "follows the Doom colour, not the baseline's own ignite";
     EXPECT_EQ(palette.GroundRingStealth, (Color{0.24f, 0.72f, 0.68f, 0.62f}));
@@ -109,7 +127,10 @@ TEST(SkinVfxPalette, OneColourRecoloursItsWholeFamily) {
 }
 
 TEST(SkinVfxPalette, ConfettiCyclesThroughFourColours) {
-    const SkinVfxProfileSO skin{.Palette = {.HasCustomPalette = true, .PrimaryMagic = Green, .SpellWShieldSecondary = Orange, .EnableConfettiAccents = true}};
+    const SkinVfxProfileSO skin{.Palette = {.HasCustomPalette = true,
+                                            .PrimaryMagic = Green,
+                                            .SpellWShieldSecondary = Orange,
+                                            .EnableConfettiAccents = true}};
     const SkinVfxPalette palette = skin.ResolvePalette(nullptr);
     EXPECT_EQ(palette.PickConfettiColor(0, Colors::White), Green);
     EXPECT_EQ(palette.PickConfettiColor(5, Colors::White), ArtBible::DoomCyan);
@@ -119,8 +140,12 @@ TEST(SkinVfxPalette, ConfettiCyclesThroughFourColours) {
 }
 
 TEST(SkinRecallVfx, InheritsTimingAndColoursButNotProps) {
-    const SkinVfxProfileSO baseline{.RecallVfx = {.RecallAudioSfxKey = "hum", .RecallDurationSeconds = 6.0f, .BeamColor = Green, .UseConfettiSparks = true}};
-    const SkinVfxProfileSO skin{.RecallVfx = {.RecallDurationSeconds = 0.05f, .RecallClipName = " ", .SparkColor = Orange, .UsesRecallProp = true}};
+    const SkinVfxProfileSO baseline{
+        .RecallVfx = {
+            .RecallAudioSfxKey = "hum", .RecallDurationSeconds = 6.0f, .BeamColor = Green, .UseConfettiSparks = true}};
+    const SkinVfxProfileSO skin{
+        .RecallVfx = {
+            .RecallDurationSeconds = 0.05f, .RecallClipName = " ", .SparkColor = Orange, .UsesRecallProp = true}};
 
     const SkinRecallVfxConfig recall = skin.ResolveRecallVfx(&baseline);
     EXPECT_EQ(recall.RecallDurationSeconds, 6.0f);

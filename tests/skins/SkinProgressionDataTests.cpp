@@ -19,8 +19,9 @@ TEST(SkinProgressionData, AHandEditedFileIsRepaired) {
 }
 
 TEST(SkinProgressionData, ASoundFileIsWrittenBackAsItWas) {
-    const std::string_view text = R"({"SchemaVersion":7,"SelectedZarnSkinId":"gone","UnlockedSkinIds":["red","Zarn_Classic"],)"
-                                  R"("RedeemedCodeIds":["code"],"BestSingleRunWavesCleared":12})";
+    const std::string_view text =
+        R"({"SchemaVersion":7,"SelectedZarnSkinId":"gone","UnlockedSkinIds":["red","Zarn_Classic"],)"
+        R"("RedeemedCodeIds":["code"],"BestSingleRunWavesCleared":12})";
     EXPECT_EQ(Json::Parse(SkinProgressionData::FromJsonOrDefault(text).ToJson())->ToText(Json::Layout::Compact), text);
 }
 

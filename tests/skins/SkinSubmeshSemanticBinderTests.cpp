@@ -17,7 +17,8 @@ using testing::ElementsAre;
 
 /// A letter for each of silhouette, ink, hidden and transparency.
 std::string Flags(const ResolvedSubmeshSlot& slot) {
-    return {slot.IncludeInOccludedSilhouette ? 'S' : '-', slot.IncludeInToonInking ? 'I' : '-', slot.HiddenByDefault ? 'H' : '-', slot.PreserveTransparency ? 'T' : '-'};
+    return {slot.IncludeInOccludedSilhouette ? 'S' : '-', slot.IncludeInToonInking ? 'I' : '-',
+            slot.HiddenByDefault ? 'H' : '-', slot.PreserveTransparency ? 'T' : '-'};
 }
 
 std::shared_ptr<Engine::Material> Named(std::string name) {
@@ -25,7 +26,11 @@ std::shared_ptr<Engine::Material> Named(std::string name) {
 }
 
 TEST(SkinSubmeshSemanticBinder, MaterialNamesDecideTheRole) {
-    struct Case { std::string Name; Role Expected; std::string_view Pattern, Opaque, Blended; };
+    struct Case {
+        std::string Name;
+        Role Expected;
+        std::string_view Pattern, Opaque, Blended;
+    };
     const Case cases[] = {
         {"Body_Fx_Glow", Role::SkinFxOverlay, "*Fx", "---T", "---T"},
         {"ShadowFx", Role::SkinFxOverlay, "*Fx", "----", "---T"},
@@ -54,10 +59,11 @@ TEST(SkinSubmeshSemanticBinder, MaterialNamesDecideTheRole) {
 
 TEST(SkinSubmeshSemanticBinder, ABindingBeatsTheNameButCannotInkWhatIsNotSolid) {
     const SkinVisualProfileSO skin;
-    const SkinVisualProfileSO baseline{.SubmeshBindings = {
-        {.SourceMaterialPattern = "Body", .Role = Role::Shadow, .IncludeInToonInking = true},
-        {.SourceMaterialPattern = "Cape", .Role = Role::Body, .IncludeInToonInking = true},
-    }};
+    const SkinVisualProfileSO baseline{
+        .SubmeshBindings = {
+            {.SourceMaterialPattern = "Body", .Role = Role::Shadow, .IncludeInToonInking = true},
+            {.SourceMaterialPattern = "Cape", .Role = Role::Body, .IncludeInToonInking = true},
+        }};
     EXPECT_EQ(ResolveSingleSlot({0, "Body"}, &skin, &baseline).Role, Role::Shadow);
     EXPECT_EQ(ResolveSingleSlot({0, "Body"}, nullptr, &baseline).Role, Role::Body);
     EXPECT_EQ(Flags(ResolveSingleSlot({0, "Body"}, &baseline)), "----");
@@ -83,10 +89,13 @@ TEST(SkinSubmeshSemanticBinder, DressesAModelAndReportsWhatItDoesNotKnow) {
     EXPECT_EQ(primary, &body);
     EXPECT_THAT(plan.GetSlotIndicesForRole(Role::Body), ElementsAre(0));
     EXPECT_EQ(plan.Slots.at(2).SourceAlphaMode, Alpha::Blend);
-    EXPECT_THAT(plan.FormatDiagnosticSummary("Zarn"), testing::AllOf(
-        testing::StartsWith("[Zarn] slots=4 (Body=1, Acc=0, Shadow=0, EyeActive=0, EyeHidden=1, Ult=0, FxOverlay=0, RecallProp=0, "
-                            "UnknownSlots=2, UnknownRenderers=1) | UnknownSlots: Mesh[2] ('Veil'): No semantic rule"),
-        testing::HasSubstr("preserved.; Hat[0] ('Felt')"), testing::EndsWith(" | UnknownRenderers: Hat")));
+    EXPECT_THAT(
+        plan.FormatDiagnosticSummary("Zarn"),
+        testing::AllOf(
+            testing::StartsWith(
+                "[Zarn] slots=4 (Body=1, Acc=0, Shadow=0, EyeActive=0, EyeHidden=1, Ult=0, FxOverlay=0, RecallProp=0, "
+                "UnknownSlots=2, UnknownRenderers=1) | UnknownSlots: Mesh[2] ('Veil'): No semantic rule"),
+            testing::HasSubstr("preserved.; Hat[0] ('Felt')"), testing::EndsWith(" | UnknownRenderers: Hat")));
 
     const Testing::LogCapture log;
     const SkinSubmeshBindingPlan bodyPlan = ClassifyRenderer(body, &profile);

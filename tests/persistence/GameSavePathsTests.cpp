@@ -1,0 +1,37 @@
+#include "persistence/GameSavePaths.h"
+
+#include "engine/platform/PlatformFacts.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarnwick::Persistence {
+namespace {
+
+TEST(GameSavePaths, EachPlatformFallsThroughItsOwnSources) {
+    using enum Engine::PlatformKind;
+    const std::pair<Engine::PlatformFacts, std::string_view> cases[] = {
+        {{.Kind = Windows, .IsBatch = true, .Environment = {{"APPDATA", "/roam"}}}, "/data/EditorDev"},
+        {{.Kind = Windows, .ApplicationDataFolder = "/app", .Environment = {{"APPDATA", "/roam"}}},
+         "/roam/Pellimore/Tarnwick"},
+        {{.Kind = Windows, .ApplicationDataFolder = "/app", .Environment = {{"LOCALAPPDATA", "/local"}}},
+         "/app/Pellimore/Tarnwick"},
+        {{.Kind = Windows, .Environment = {{"APPDATA", " "}, {"LOCALAPPDATA", "/local"}}}, "/local/Pellimore/Tarnwick"},
+        {{.Kind = Windows}, "/data"},
+        {{.Kind = Linux, .Environment = {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home"}}}, "/xdg/Pellimore/Tarnwick"},
+        {{.Kind = Linux, .UserProfileFolder = "/user", .Environment = {{"HOME", "/home"}}},
+         "/home/.local/share/Pellimore/Tarnwick"},
+        {{.Kind = Linux, .UserProfileFolder = "/user"}, "/user/.local/share/Pellimore/Tarnwick"},
+        {{.Kind = Linux}, "/data"},
+        {{.Kind = MacOS, .Environment = {{"HOME", "/home"}}}, "/home/Library/Application Support/Pellimore/Tarnwick"},
+        {{.Kind = MacOS, .UserProfileFolder = "/user"}, "/data"},
+        {{.Kind = Android, .IsMobile = true, .Environment = {{"HOME", "/home"}}}, "/data"},
+    };
+    for (auto [platform, folder] : cases) {
+        platform.PersistentDataFolder = "/data";
+        EXPECT_EQ(GameSavePaths::GetSaveDirectory(platform), folder);
+    }
+    EXPECT_EQ(GameSavePaths::GetSaveFilePath({.Kind = Android}, "stats.json"), "stats.json");
+}
+
+} // namespace
+} // namespace Tarnwick::Persistence
