@@ -18,11 +18,9 @@
 @switch BASE_MAP = _BaseMap
 @switch ALPHA_CLIP = _AlphaClip
 
-@global vector _QuarnAtmoLightTint = 1 1 1 0 // w is 1 while the atmosphere sets the light
-@global vector _QuarnAtmoShadowTint = 0.76 0.78 0.88 0
 @global vector _QuarnToonInkParams = 1.2 0.022 1 1 // pixels at 1080p, most metres, strength, enabled
 
-#include "Engine/Include/Lighting.glsl"
+#include "Tarnwick/Include/Tones.glsl"
 
 #ifdef VERTEX
 void HideIfClear(inout Vertex v) { v.Position = _BaseColor.a > 0.001 ? v.Position : vec3(0.0); }
@@ -48,18 +46,6 @@ void Vert(inout Vertex v) { HideIfClear(v); }
 const vec3 DoomGlow = vec3(0.04, 0.8, 1.0);
 const vec3 StealthTint = vec3(0.55, 0.68, 0.95);
 const float GlowIntensity = 1.9;
-
-vec3 LitTone() {
-    vec3 atmosphere = _QuarnAtmoLightTint.rgb * _QuarnAtmoLightTint.rgb * 1.08;
-    return mix(0.78 * uSunColor + 0.2 * uAmbientSky, atmosphere, _QuarnAtmoLightTint.w);
-}
-
-// Shade leans to violet and is warmed from below by the ground, so that it never looks merely dark.
-vec3 ShadeTone(vec3 normal) {
-    vec3 atmosphere = _QuarnAtmoShadowTint.rgb * _QuarnAtmoShadowTint.rgb * (0.9 + 0.12 * normal.y);
-    vec3 tone = mix(0.5 * (AmbientLight(normal) + uAmbientSky), atmosphere, _QuarnAtmoLightTint.w);
-    return tone * (vec3(1.0, 0.98, 1.16) + vec3(0.3, 0.18, 0.0) * Saturate(-normal.y));
-}
 
 // A thin cool edge on the side away from the sun parts a figure from the ground behind it.
 float BackLight(vec3 normal, float edge) {

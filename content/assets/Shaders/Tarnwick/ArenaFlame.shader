@@ -1,0 +1,18 @@
+// Solid tongues of fire, in their vertex colours. They lick more the higher they are above the object's origin.
+#include "Tarnwick/Include/Scenery.glsl"
+
+@vertex
+void Vert(inout Vertex v) {
+    vec3 local = v.Position - v.ToWorld[3];
+    float phase = 7.0 * uTime + dot(v.ToWorld[3].xz, vec2(1.3, 2.1)) + 5.0 * v.Extra.y;
+    float height = max(local.y, 0.0);
+    v.Position.xz += 0.11 * height * vec2(sin(phase - 3.5 * height), cos(0.8 * phase - 3.0 * height));
+    v.Position.y += 0.14 * height * sin(1.3 * phase);
+}
+
+@fragment
+vec4 Frag() {
+    float core = Saturate(dot(SafeNormalize(vNormal), DirectionToCamera(vPosition)));
+    vec3 color = vColor.rgb * 1.7 + vec3(0.6, 0.55, 0.15) * smoothstep(0.72, 0.82, core);
+    return FinishScenery(vec4(color, 1.0), vPosition);
+}

@@ -1,0 +1,31 @@
+// Turf over soil. The maps are coarse; the brushwork of one small tile makes them crisp. Without a soil map this paints
+// flagstones, in their vertex colours.
+@property texture _SoilMap // colour of the soil over the whole arena; alpha is the distance to the turf's edge
+@property texture _DabMap = grey // r shades turf, g frays its edge, b shades soil
+@property float _MapReach = 145
+@switch SOIL_MAP = _SoilMap
+
+#include "Tarnwick/Include/Scenery.glsl"
+
+@fragment
+const float EdgeRange = 2.0;
+// One tile to 16 m, turned so that its blades stand upright for the play camera.
+const mat2 ToTile = mat2(0.966, 0.259, -0.259, 0.966) / 16.0;
+
+vec4 Frag() {
+    vec3 dabs = texture(_DabMap, ToTile * vPosition.xz).rgb - 0.5;
+#ifdef SOIL_MAP
+    vec4 soil = SampleColor(_SoilMap, 0.5 + 0.5 * vPosition.xz / _MapReach);
+    float intoTurf = (2.0 * soil.a - 1.0) * EdgeRange;
+    float edge = intoTurf + 0.42 * dabs.g;
+
+    vec3 earth = soil.rgb * (1.0 + dabs.b * vec3(0.8, 0.9, 1.1));
+    earth *= mix(vec3(1.0), vec3(0.6, 0.58, 0.64), smoothstep(-0.3, -0.04, mix(intoTurf, edge, 0.6)));
+    vec3 turf = vColor.rgb * (1.0 + dabs.r * vec3(1.1, 0.9, 0.45) + 0.2 * smoothstep(0.45, 0.0, edge));
+    vec3 albedo = mix(earth, turf, smoothstep(-0.03, 0.03, edge));
+#else
+    vec3 albedo = vColor.rgb * (1.0 + 0.7 * clamp(dabs.b, -0.14, 0.14));
+#endif
+    vec3 color = albedo * mix(SceneryLight(vPosition, SafeNormalize(vNormal)), vec3(1.7), vExtra.x);
+    return FinishScenery(vec4(color, 1.0), vPosition);
+}

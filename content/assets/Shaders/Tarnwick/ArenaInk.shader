@@ -1,0 +1,19 @@
+// The outline of rocks and buildings: their own back faces pushed out, and paler than a creature's so that it keeps
+// its place behind them. It is a material slot, because the ink pass draws only what the game tags.
+@cull front
+@queue 2100
+
+@global vector _QuarnToonInkParams = 1.2 0.022 1 1
+
+#include "Tarnwick/Include/Scenery.glsl"
+
+@vertex
+const float Pixels = 2.0; // at 1080p
+
+void Vert(inout Vertex v) {
+    float pixel = ViewDepth(v.Position) * uViewHeight / 1080.0;
+    v.Position += v.Normal * (min(Pixels * pixel, 0.045) * (1.0 - v.Extra.z) * _QuarnToonInkParams.w);
+}
+
+@fragment
+vec4 Frag() { return FinishScenery(vec4(vColor.rgb * vec3(0.07, 0.055, 0.1) * LitTone(), 1.0), vPosition); }
