@@ -21,7 +21,7 @@ void AddFaceNormals(MeshData& data, std::span<const std::uint32_t> indices) {
 
 } // namespace
 
-void RecalculateNormals(MeshData& data) {
+int RecalculateNormals(MeshData& data) {
     data.Normals.assign(data.Positions.size(), Vec3{});
     if (data.SubMeshes.empty()) {
         AddFaceNormals(data, data.Indices);
@@ -30,10 +30,13 @@ void RecalculateNormals(MeshData& data) {
         AddFaceNormals(data, IndicesOf(data, subMesh.Levels.front()));
     }
     // Not Normalize: the sum over a few tiny triangles is far below its cut-off, and still a direction.
+    int undirected = 0;
     for (Vec3& normal : data.Normals) {
         const float length = Length(normal);
         normal = length > 0.0f ? normal / length : Axis::Up;
+        undirected += length > 0.0f ? 0 : 1;
     }
+    return undirected;
 }
 
 Mesh::Mesh(MeshData data, std::string name) : _name(std::move(name)), _data(std::move(data)) {

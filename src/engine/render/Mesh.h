@@ -46,7 +46,8 @@ struct MeshData {
 };
 
 /// Sets each normal to the area-weighted mean of the finest-level triangles that use that vertex. Nothing is welded.
-void RecalculateNormals(MeshData& data);
+/// Returns how many vertices got no direction that way, and point up.
+int RecalculateNormals(MeshData& data);
 
 /// Geometry in memory, uploaded when first drawn and again after each change.
 class Mesh {

@@ -1,0 +1,160 @@
+#include "core/world/ArenaMapData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "support/Matchers.h"
+#include "support/TestRuntime.h"
+#include "vfx/shading/QuarnToonInking.h"
+#include "vfx/shading/UnitContactShadowUtility.h"
+
+namespace Tarnwick::VFX {
+namespace {
+
+using Engine::MeshRenderer;
+using Testing::Near;
+using Mode = GlbNormalReconstructionMode;
+
+/// A floor and a wall that meet at a right angle along the x axis, each with its own vertices and sub-mesh, without
+/// normals. Vertex 6 belongs to a triangle of no area, and the floor has a second detail level.
+std::shared_ptr<const Engine::Mesh> Fold() {
+    return std::make_shared<Engine::Mesh>(
+        Engine::MeshData{.Positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {5, 5, 5}},
+                         .Indices = {0, 1, 2, 6, 6, 6, 3, 4, 5},
+                         .SubMeshes = {{.Levels = {{0, 6}, {0, 3}}}, {.Levels = {{6, 3}}}}},
+        "Body");
+}
+
+TEST(NormalReconstruction, TheCreaseAngleAndSubMeshesDecideWhatIsWelded) {
+    const Vec3 diagonal{0, 0.70711f, -0.70711f};
+    struct Case {
+        NormalRecipe Recipe;
+        Vec3 NormalAtSeam;
+        int Welded;
+        int HardEdges;
+    };
+    const Case cases[]{
+        {{.Weld = {60.0f, false}}, Axis::Up, 0, 4},
+        {{.Weld = {100.0f, false}}, diagonal, 4, 0},
+        {{.Weld = {100.0f, true}}, Axis::Up, 0, 0},
+        {{.Mode = Mode::BlindPositionWeld}, diagonal, 4, 0},
+        {{.Mode = Mode::NaiveRecalculateNormals}, Axis::Up, 0, 0},
+    };
+    for (const auto& [recipe, normalAtSeam, welded, hardEdges] : cases) {
+        const auto [mesh, stats] = BuildNormalMesh(*Fold(), recipe);
+        EXPECT_THAT(mesh->Data().Normals[0], Near(normalAtSeam));
+        EXPECT_EQ(stats.weldedSeamVertices, welded);
+        EXPECT_EQ(stats.preservedHardEdgeVertices, hardEdges);
+        EXPECT_EQ(stats.fallbackUpVertices, 1);
+        EXPECT_EQ(stats.outputValidNormalCount, 7);
+    }
+
+    const auto [inked, stats] = BuildNormalMesh(*Fold(), {.IncludeOutlineTangents = true});
+    EXPECT_EQ(inked->Name(), "Body_5A_CreaseAngleWeighted_60_Ink");
+    EXPECT_THAT(inked->Data().Tangents[0], Near(Vec4(diagonal, 1.0f)));
+    EXPECT_EQ(inked->Data().SubMeshes[0].Levels.size(), 2U);
+    EXPECT_EQ(stats.degenerateTriangles, 1);
+}
+
+TEST(NormalReconstruction, IsNeededWhenFewerThanHalfTheNormalsAreUsable) {
+    Engine::MeshData data = Fold()->Data();
+    data.Normals = {Axis::Up, Axis::Up, Axis::Up, {}, {}, {0.001f, 0, 0}, Vec3(Infinity)};
+    EXPECT_FALSE(NeedsNormalReconstruction(Engine::Mesh(data)));
+    data.Normals[0] = {};
+    EXPECT_TRUE(NeedsNormalReconstruction(Engine::Mesh(data)));
+}
+
+struct Shading : testing::Test {
+    Testing::TestRuntime Runtime;
+    GlbGeometricNormalBuilder Normals;
+    QuarnToonInking Ink{Runtime.GetContext().Render, Normals};
+    Engine::SceneObject& Root = Runtime.GetScene().CreateObject("Unit");
+    std::shared_ptr<const Engine::Mesh> Source = Fold();
+
+    Shading() {
+        Runtime.WriteAsset("Shaders/Engine/Include/Surface.glsl", "");
+        Runtime.WriteAsset("Shaders/Tarnwick/StylizedLit.shader",
+                           "@property float _EnvSurfaceMask = 0\n@property float _WindSway = 0\n");
+    }
+
+    MeshRenderer& AddBody(std::string name, std::string_view property = "_WindSway", float value = 0.0f) {
+        const auto material = Engine::Material::Create(Runtime.GetAssets(), QuarnToonInking::StylizedLitShaderName);
+        material->SetFloat(Engine::PropertyId(property), value);
+        return Root.CreateChild(std::move(name)).AddComponent<MeshRenderer>(Source, material);
+    }
+};
+
+TEST_F(Shading, RenderersShareOneCopyUntilTheirBaseMeshesArePutBack) {
+    const MeshRenderer& first = AddBody("First");
+    const MeshRenderer& second = AddBody("Second");
+    std::vector<NormalBuildStats> stats;
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::CreaseAngleWeighted, {}, &stats), 2);
+    EXPECT_EQ(first.GetMesh(), second.GetMesh());
+    EXPECT_TRUE(stats.at(1).cacheHit);
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::CreaseAngleWeighted, {60.04f}), 0);
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::CreaseAngleWeighted, {60.06f}), 2);
+
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::Off), 2);
+    EXPECT_EQ(first.GetMesh(), Source);
+    EXPECT_EQ(Normals.EvictSourceMesh(*Source), 2);
+}
+
+TEST_F(Shading, NothingIsKeptOfAModelThatHasGone) {
+    AddBody("Body");
+    Ink.ApplyToCharacterHierarchy(Root);
+    Source.reset();
+    EXPECT_EQ(Normals.PruneDestroyedRenderersAndMeshes(), 0);
+
+    Root.Destroy();
+    Runtime.RunFrames();
+    EXPECT_EQ(Normals.PruneDestroyedRenderersAndMeshes(), 2);
+    EXPECT_EQ(Normals.CachedUniqueMeshCount(), 0);
+}
+
+TEST_F(Shading, OnlyBodiesAreInkedAndAnOutgoingModelLosesItsInk) {
+    const MeshRenderer& outgoing = AddBody("OldBody");
+    AddBody("big_shielddome_2");
+    AddBody("Cliff", "_EnvSurfaceMask", 0.1f);
+    AddBody("Reed", "_WindSway", 0.5f);
+    EXPECT_EQ(Ink.ApplyToCharacterHierarchy(Root), 1);
+    EXPECT_FALSE(outgoing.GetMesh()->Data().Tangents.empty());
+
+    const MeshRenderer& incoming = AddBody("NewBody");
+    EXPECT_EQ(Ink.RefreshCharacterHierarchy(Root, &outgoing.Object()), 1);
+    EXPECT_FALSE(QuarnToonInking::IsCharacterOutlineTagged(outgoing));
+
+    Ink.SetEnabled(false);
+    Ink.ConfigureTuning(10.0f, 0.0f);
+    const Engine::RenderWorld& world = Runtime.GetContext().Render;
+    EXPECT_EQ(world.Globals.GetVector(Engine::PropertyId("_QuarnToonInkParams")), Vec4(3, 0.005f, 1, 0));
+    EXPECT_FALSE(world.Settings.ExtraPasses.at(0).IsEnabled);
+    EXPECT_TRUE(QuarnToonInking::IsCharacterOutlineTagged(incoming));
+}
+
+TEST_F(Shading, AContactShadowFadesAndShrinksWithAltitudeWhateverItsParentsScale) {
+    const Core::ArenaMapData flat;
+    Root.GetTransform().SetLocalScale(4.0f);
+    MeshRenderer& disc = AddBody("ContactShadowDisc");
+
+    struct Case {
+        float Altitude;
+        float Alpha;
+        float Diameter;
+    };
+    for (const auto& [altitude, alpha, diameter] :
+         {Case{1.215f, 0.5f, 1.664f}, Case{0.0f, 1.0f, 2.0f}, Case{-0.205f, 0.5f, 2.0f}, Case{3.0f, 0.0f, 1.36f}}) {
+        const auto placement =
+            UnitContactShadowUtility::Evaluate(flat, {.Position = {1, altitude, 2}, .BaseDiameter = 2.0f});
+        EXPECT_NEAR(placement.Alpha, alpha, 1e-4f);
+        EXPECT_NEAR(placement.WorldDiameter, diameter, 1e-4f);
+
+        UnitContactShadowUtility::ApplyToDisc(disc.Object(), &disc, placement);
+        EXPECT_EQ(disc.Object().IsActive(), alpha > 0.0f);
+        EXPECT_EQ(disc.HasProperties(), alpha == 0.5f);
+    }
+    EXPECT_THAT(disc.GetTransform().Position(), Near(Vec3{1, 0.022f, 2}));
+    EXPECT_FLOAT_EQ(disc.GetTransform().LocalScale().x, 0.5f);
+}
+
+} // namespace
+} // namespace Tarnwick::VFX
