@@ -12,6 +12,8 @@ public:
            Color color = Colors::White)
         : UiGraphic(seat, color), _fonts(std::move(fonts)), _text(text), _format(format) {}
 
+    const FontFamily& Fonts() const { return _fonts; }
+
     /// UTF-8.
     UiText& SetText(std::string_view text);
     const std::string& GetText() const { return _text; }
