@@ -32,10 +32,10 @@ Shot Framing(const Mesh& mesh, int pixels, float yaw, float pitch) {
     return {.Width = pixels,
             .Height = pixels,
             .Target = box.Center(),
-            .Span = LongestSide(box) * 1.22f,
+            .Span = std::max(LongestSide(box) * 1.15f, Length(box.Size()) * 0.84f),
             .Yaw = yaw,
             .Pitch = pitch,
-            .InkPixels = pixels < CloseSize ? 1.2f : 2.0f,
+            .InkPixels = pixels < CloseSize ? 1.4f : 2.6f,
             .Backdrop = Turf};
 }
 
@@ -62,7 +62,7 @@ Image Strips(Job& job, const Model& model, std::span<const Take> takes) {
         const Take& take = takes[index / StripFrames];
         const IVec2 cell(index % StripFrames, index / StripFrames);
         const float phase = static_cast<float>(cell.x) / (take.Wrap == ClipWrap::Loop ? StripFrames : StripFrames - 1);
-        Shot shot = Framing(model.Body, StripSize, 62, 14);
+        Shot shot = Framing(model.Body, StripSize, 72, 12);
         shot.Target.y *= 1.2f;
         shot.Span *= 1.25f;
         shot.Backdrop = cell.y % 2 == 0 ? Turf : Path;

@@ -20,6 +20,12 @@ std::array<Vec3, 3> CornersOf(const Hull& hull, std::size_t first) {
             hull.Points[hull.Triangles[first + 2]]};
 }
 
+/// Only on a welded hull can a triangle's corners disagree. It then takes the coat beneath, or a small bright mark would
+/// stain all around it.
+Piece::Coat CoatOf(const Hull& hull, std::size_t first) {
+    return std::min({hull.Coats[hull.Triangles[first]], hull.Coats[hull.Triangles[first + 1]], hull.Coats[hull.Triangles[first + 2]]});
+}
+
 void SetWeights(Vertex& vertex, std::vector<float> weights) {
     float total = 0.0f;
     vertex.Weights = Vec4(0.0f);
@@ -71,7 +77,7 @@ Mesh Finisher::Dress(const Piece& piece, const Hull& hull) const {
 
     Mesh mesh;
     Indices& indices = mesh.Slot("").Levels.front();
-    std::vector<Indices> verticesOf(hull.Points.size());
+    std::map<std::pair<std::uint32_t, Piece::Coat>, Indices> verticesOf;
     for (std::size_t corner = 0; corner < hull.Triangles.size(); ++corner) {
         const std::uint32_t index = hull.Triangles[corner];
         const Vec3 point = hull.Points[index];
@@ -86,12 +92,12 @@ Mesh Finisher::Dress(const Piece& piece, const Hull& hull) const {
             piece.Style().Faceting == 0.0f && glm::dot(sideNormal, facing) > glm::dot(normals[index], facing) + 0.12f;
         const Vec3 normal = isCrease ? sideNormal : normals[index];
 
-        auto shared = std::ranges::find_if(verticesOf[index], [&](std::uint32_t vertex) {
-            return glm::dot(mesh.Vertices[vertex].Normal, normal) > 0.95f;
-        });
-        if (shared == verticesOf[index].end()) {
-            shared = verticesOf[index].insert(shared, static_cast<std::uint32_t>(mesh.Vertices.size()));
-            Vertex& vertex = mesh.Vertices.emplace_back(VertexAt(piece, point, normal, hull.Coats[index]));
+        const Piece::Coat coat = CoatOf(hull, corner - corner % 3);
+        Indices& known = verticesOf[{index, coat}];
+        auto shared = std::ranges::find_if(known, [&](std::uint32_t vertex) { return glm::dot(mesh.Vertices[vertex].Normal, normal) > 0.95f; });
+        if (shared == known.end()) {
+            shared = known.insert(shared, static_cast<std::uint32_t>(mesh.Vertices.size()));
+            Vertex& vertex = mesh.Vertices.emplace_back(VertexAt(piece, point, normal, coat));
             vertex.Position += normals[index] * swellings[index];
         }
         indices.push_back(*shared);

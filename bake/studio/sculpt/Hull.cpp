@@ -232,14 +232,10 @@ Hull Simplified(const Hull& hull, float tolerance) {
     return Compacted(hull, kept);
 }
 
-Hull Welded(Hull hull) {
+Hull Welded(const Hull& hull) {
     Indices joined(hull.Triangles.size());
     meshopt_generateShadowIndexBuffer(joined.data(), hull.Triangles.data(), joined.size(), hull.Points.data(),
                                       hull.Points.size(), sizeof(Vec3), sizeof(Vec3));
-    // A place shared by several coats takes the one beneath, or a small bright mark would stain all around it.
-    for (std::size_t corner = 0; corner < joined.size(); ++corner) {
-        hull.Coats[joined[corner]] = std::min(hull.Coats[joined[corner]], hull.Coats[hull.Triangles[corner]]);
-    }
     return Compacted(hull, joined);
 }
 

@@ -22,6 +22,6 @@ Hull TraceHull(const Piece& piece, float cell);
 Hull Simplified(const Hull& hull, float tolerance);
 
 /// Gives up the seams, so that the hull can be simplified to almost nothing.
-Hull Welded(Hull hull);
+Hull Welded(const Hull& hull);
 
 } // namespace Tarnwick::Bake

@@ -191,7 +191,9 @@ Shape Egg(Vec3 centre, Vec3 radii) {
         const Vec3 scaled = (point - centre) / radii;
         const float level = glm::length(scaled);
         const float slope = glm::length(scaled / radii);
-        return slope > 1e-6f ? level * (level - 1.0f) / slope : -std::min({radii.x, radii.y, radii.z});
+        // The estimate runs too deep inside a flat egg.
+        const float deepest = -std::min({radii.x, radii.y, radii.z});
+        return slope > 1e-6f ? std::max(level * (level - 1.0f) / slope, deepest) : deepest;
     });
 }
 

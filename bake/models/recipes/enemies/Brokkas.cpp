@@ -7,10 +7,10 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Peat = Matte(0x60382E).To(0x9A6040);
+constexpr Pigment Peat = Matte(0x6C3C2E).To(0xB07040);
 constexpr Pigment Root = Matte(0x8A5A3A).To(0xD8AC74);
-constexpr Pigment Moss = Matte(0x4E9A3C).To(0x9AD24C);
-constexpr Pigment Flint = Matte(0x8A8CA4).To(0xC4C4D0);
+constexpr Pigment Moss = Matte(0x3C9480).To(0x9CDCA8);
+constexpr Pigment Flint = Matte(0x70748E).To(0xB0B2C0);
 constexpr Pigment Night = Matte(0x24121E);
 constexpr Pigment Sap = Glowing(0xFFA828).To(0xFFE070);
 constexpr Pigment Ivory = Matte(0xF8ECD0);
@@ -76,25 +76,31 @@ void SculptLobe(const std::function<Piece&(const char*, Pigment)>& add, const Lo
         .Add(at(Stone(eye + Vec3{0, 0.175, 0}, {0.25, 0.055, 0.1}, 2).TurnedAbout(eye, {0, 0, scowl})));
     add("Tusk", Ivory).Ink(0.5).Add(at(Thorn({0.19, -0.26, 0.45}, {0.24, -0.18, 0.58}, {0.25, -0.02, 0.55}, 0.062)));
 
-    Piece& moss =
-        add("Moss", Moss).Detail(0.8).Blend(0.04f * at.Size.y).Add(at(Egg({0, 0.4, -0.06}, {0.33, 0.2, 0.35})));
-    for (const float yaw : {75.0f, 125.0f, 175.0f, 225.0f, 280.0f}) {
-        moss.Add(at(Thorn(Bearing(yaw, 0.22, 0.38), Bearing(yaw, 0.46, 0.32), Bearing(yaw, 0.47, 0.02), 0.15)));
+    Piece& moss = add("Moss", Moss).Detail(0.9).Blend(0.02f * at.Size.y).Add(at(Egg({0.04, 0.4, -0.06}, {0.26, 0.18, 0.3})));
+    for (int tuft = 0; tuft < 7; ++tuft) {
+        const float yaw = 35.0f + 40.0f * static_cast<float>(tuft);
+        const float hang = tuft % 2 == 0 ? 0.24f : 0.08f;
+        moss.Add(at(Thorn(Bearing(yaw, 0.18, 0.43), Bearing(yaw, 0.4, 0.42), Bearing(yaw, 0.47, hang), 0.11)));
     }
     add("Twig", Root)
-        .Add(at(Thorn({0.12, 0.5, -0.05}, {0.36, 0.58, -0.08}, {0.34, 0.86, -0.1}, 0.07)))
+        .Add(at(Thorn({0.12, 0.5, -0.05}, {0.36, 0.58, -0.08}, {0.34, 0.81, -0.1}, 0.07)))
         .Add(at(Taper({0.28, 0.62, -0.08}, 0.045, {0.52, 0.7, -0.04}, 0.012)));
+    add("Stalk", Ivory).Ink(0.5).Detail(0.6).Add(at(Taper({-0.06, 0.52, -0.14}, 0.045, {-0.09, 0.68, -0.16}, 0.035)));
     add("Toadstool", Toadstool)
-        .Detail(0.8)
-        .Add(at(Egg({-0.1, 0.6, -0.14}, {0.13, 0.09, 0.13}).Within(Layer(0.59, 1))))
-        .Paint(Ivory, at(Ball({-0.08, 0.7, -0.1}, 0.05)));
+        .Detail(0.9)
+        .Add(at(Egg({-0.09, 0.67, -0.16}, {0.13, 0.1, 0.13}).Within(Layer(0.67, 1))))
+        .Paint(Ivory, at(Union({Ball({-0.04, 0.76, -0.11}, 0.045), Ball({-0.16, 0.75, -0.18}, 0.04)})));
 }
 
 void SculptLimbs(Sculpture& model, const Biped& bones, const Build& build) {
     const float size = build.Size;
     model.AddPair("Arm", Root).Detail(0.8).AddLimb(bones.Arms.Right, Vec3{0.14, 0.1, 0.12} * size);
     Piece& fist = model.AddPair("Fist", Flint, bones.Arms.Right.End).Faceted().Blend(0.005);
-    fist.Add(Stone(build.Beside(0.29, 0.47, 0.3), Vec3{0.22, 0.22, 0.23} * size, 5).Turned({25, 10, 0}));
+    fist.Add(Stone(build.Beside(0.29, 0.52, 0.24), Vec3{0.21, 0.18, 0.18} * size, 5).Turned({25, 10, 0}));
+    for (const int finger : {-1, 0, 1}) {
+        const float across = 0.31f + 0.145f * static_cast<float>(finger);
+        fist.Add(Stone(build.Beside(across, 0.44, 0.43), Vec3{0.068, 0.14, 0.11} * size, 9 + finger).Turned({20, finger * 12, 0}));
+    }
     fist.Add(Stone(build.Beside(0.1, 0.52, 0.38), Vec3{0.08, 0.1, 0.11} * size, 6).Turned({25, 0, 20}));
 
     const Vec3 ankle = model.Rig()[bones.Legs.Right.End].Pivot;
@@ -147,10 +153,10 @@ void BakeAncient(Job& job) {
     const Bone half = model.Rig().AddChains("Half", bones.Chest, {{0.2, 0.55, 0}, {0.6, 1.5, 0}}, 0.3)[0];
     SculptLobe([&](const char* name, Pigment pigment) -> Piece& { return model.AddPair(name, pigment, half); },
                {{0.365, 0.95, 0}, Vec3(1)}, 18);
-    model.Add("Seam", Sap, bones.Chest).Ink(0).Detail(0.6).Add(Egg({0, 0.93, 0.01}, {0.13, 0.43, 0.37}));
+    model.Add("Seam", Sap, bones.Chest).Ink(0).Detail(0.6).Add(Egg({0, 0.95, 0}, {0.11, 0.45, 0.37}));
     Piece& stitches = model.Add("Stitches", Root, bones.Chest).Ink(0.6).Detail(0.7);
-    for (const float pitch : {-75.0f, -35.0f, 15.0f}) {
-        const Shape stitch = Tube({{{-0.2, 1.33, -0.04}, 0.04}, {{0, 1.43, 0}, 0.045}, {{0.2, 1.33, 0.04}, 0.04}});
+    for (const float pitch : {-100.0f, -60.0f, 30.0f}) {
+        const Shape stitch = Tube({{{-0.2, 1.34, -0.04}, 0.035}, {{0, 1.41, 0}, 0.035}, {{0.2, 1.34, 0.04}, 0.035}});
         stitches.Add(stitch.TurnedAbout({0, 0.97, 0}, {pitch, 0, 0}));
     }
     SculptLimbs(model, bones, Ancient);

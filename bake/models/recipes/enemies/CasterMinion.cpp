@@ -1,4 +1,4 @@
-// A spindly porcelain acolyte in a saffron robe, who carries the kiln's fire on its head and hands it out by the
+// A spindly clay acolyte in a saffron robe, who carries the kiln's fire on its head and hands it out by the
 // fistful. From above it is a yellow star with a flame at the centre, where the melee minion is an orange ball.
 
 #include "bake/models/Enemy.h"
@@ -7,13 +7,13 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Robe = Matte(0xE8A01E).To(0xFFD23E);
+constexpr Pigment Robe = Matte(0xF4B422).To(0xFFE04C);
 constexpr Pigment Trim = Matte(0xB42A48);
-constexpr Pigment Porcelain = Matte(0xF2D6B4).To(0xFFF0D8);
+constexpr Pigment Clay = Matte(0xD8844C).To(0xF4B070);
 constexpr Pigment Soot = Matte(0x351628);
-constexpr Pigment Ember = Glowing(0xFF8A2A);
+constexpr Pigment Ember = Glowing(0xFFF08A);
 constexpr Pigment Fire = Glowing(0xFFE45C).To(0xFF3C4A);
-constexpr Pigment Iron = Glossy(0x453A5C).To(0x6C6090);
+constexpr Pigment Bronze = Glossy(0xC88A24).To(0xFFD84A);
 
 constexpr float Speed = 4.15;
 constexpr Vec3 OrbCentre{0.44, 0.72, 0.3};
@@ -39,27 +39,26 @@ Bones Rig(Skeleton& rig) {
 
 void SculptHead(Sculpture& model, const Bones& bones) {
     const Vec3 face{0, 0.87, 0.2};
-    model.Add("Head", Porcelain, bones.Head)
+    model.Add("Head", Clay, bones.Head)
         .Detail(1.4)
         .Add(Egg({0, 0.85, 0.05}, {0.195, 0.17, 0.175}))
         .Blend(0.03)
         .Add(Thorn({0, 0.83, 0.19}, {0, 0.83, 0.32}, {0, 0.74, 0.39}, 0.052))
         .Paint(Soot,
-               Plate(face, {{0.03, 0.005}, {0.175, 0.075}, {0.17, -0.02}, {0.125, -0.11}, {0.1, -0.05}, {0.06, -0.04}},
+               Plate(face, {{0.02, 0.015}, {0.165, 0.09}, {0.175, -0.02}, {0.125, -0.075}, {0.055, -0.05}},
                      0.24)
                    .Mirrored())
-        .Paint(Ember, Plate(face, {{0.065, -0.003}, {0.15, 0.038}, {0.13, -0.025}}, 0.24).Mirrored());
+        .Paint(Ember, Plate(face, {{0.052, 0.004}, {0.145, 0.052}, {0.145, -0.02}, {0.085, -0.035}}, 0.24).Mirrored());
 
     const Vec3 bowl{0, 0.95, -0.04};
     const Vec3 tilt{-24, 0, 0};
-    model.Add("Brazier", Iron, bones.Head)
+    model.Add("Brazier", Bronze, bones.Head)
         .Add(Drum(bowl, 0.12, bowl + Vec3{0, 0.11, 0}, 0.2).TurnedAbout(bowl, tilt))
         .Add(Thorn(bowl + Vec3{0.1, 0.07, 0.1}, bowl + Vec3{0.21, 0.1, 0.21}, bowl + Vec3{0.18, 0.24, 0.18}, 0.042)
                  .Around(bowl, 4)
                  .Turned(tilt))
-        .Paint(Glowing(0xFF5A2A),
-               Drum(bowl + Vec3{0, 0.1, 0}, 0.15, bowl + Vec3{0, 0.2, 0}, 0.15).TurnedAbout(bowl, tilt));
-    model.Add("Fire", Fire, bones.Fire).Ink(0.5).Add(Flame({0, 1.06, -0.09}, 0.1, 0.29));
+        .Paint(Glowing(0xC82438, 0.5), Drum(bowl + Vec3{0, 0.1, 0}, 0.15, bowl + Vec3{0, 0.2, 0}, 0.15).TurnedAbout(bowl, tilt));
+    model.Add("Fire", Fire, bones.Fire).Ink(0.5).Add(Flame({0, 1.06, -0.09}, 0.1, 0.26));
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
@@ -69,13 +68,13 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .Paint(Trim, Layer(0, 0.26));
     model.Add("Collar", Matte(0xFFD23E).To(0xF0A41E), bones.Chest)
         .Detail(0.8)
-        .Add(Taper({0, 0.7, -0.06}, 0.12, {0, 0.62, -0.42}, 0.015).Flattened(Axis::Up, 0.6))
-        .AddBoth(Taper({0.05, 0.69, -0.03}, 0.11, {0.37, 0.76, -0.2}, 0.015).Flattened(Axis::Up, 0.6));
+        .Add(Taper({0, 0.7, -0.06}, 0.15, {0, 0.56, -0.42}, 0.015).Flattened(Axis::Up, 0.6))
+        .AddBoth(Taper({0.05, 0.69, -0.03}, 0.13, {0.37, 0.78, -0.22}, 0.015).Flattened(Axis::Up, 0.6));
     model.Add("Stole", Trim, bones.Hips)
         .Ink(0.5)
-        .Add(Plate({0, 0.66, 0.13}, {{-0.06, 0}, {0.06, 0}, {0.08, -0.33}, {0, -0.44}, {-0.08, -0.33}}, 0.03)
+        .Add(Plate({0, 0.66, 0.13}, {{-0.075, 0}, {0.075, 0}, {0.135, -0.46}, {0, -0.37}, {-0.135, -0.46}}, 0.04)
                  .Turned({-21, 0, 0}))
-        .Paint(Glowing(0xFFC83C), Ball({0, 0.39, 0.25}, 0.042));
+        .Paint(Glowing(0xFFC83C), Plate({0, 0.44, 0.22}, {{0, 0.09}, {0.05, 0}, {0, -0.06}, {-0.05, 0}}, 0.2));
 
     const Limb arm = bones.Arms.Right;
     model.AddPair("Sleeve", Robe, arm.Upper)
@@ -83,7 +82,7 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .On(arm.Lower)
         .Add(Drum({0.29, 0.53, 0}, 0.06, {0.385, 0.51, 0.16}, 0.11))
         .Paint(Trim, Drum({0.365, 0.514, 0.127}, 0.2, {0.42, 0.5, 0.22}, 0.2));
-    model.AddPair("Hand", Porcelain, arm.End)
+    model.AddPair("Hand", Clay, arm.End)
         .Add(Egg({0.41, 0.54, 0.22}, {0.06, 0.035, 0.075}))
         .Add(Thorn({0.42, 0.54, 0.26}, {0.46, 0.54, 0.38}, {0.47, 0.62, 0.41}, 0.035))
         .Add(Taper({0.44, 0.55, 0.21}, 0.028, {0.53, 0.62, 0.21}, 0.01));

@@ -52,7 +52,7 @@ void SculptPot(Sculpture& model, const Bones& bones) {
                      .Add(Drum({0, 0.85, -0.02}, 0.25, {0, 1.02, -0.06}, 0.23))
                      .Paint(Soot, socket.Mirrored())
                      .Paint(Ember, eye.Mirrored())
-                     .Paint(Soot, grin)
+                     .Paint(Soot, grin).Paint(Glowing(0xFF7A28), Plate({0, 0.57, 0.3}, {{-0.05, 0.05}, {0.05, 0.05}, {0, -0.01}}, 0.5))
                      .Paint(Ember, Plate({0, 0.7, -0.3}, crack, 0.4));
     const Vec3 gum = pot.Snap({0.095, 0.55, 0.4});
     model.AddPair("Tusk", Slip, bones.Chest).Ink(0.4).Add(Taper(gum, 0.035, gum + Vec3{0.015, 0.115, 0.05}, 0.008));
@@ -64,7 +64,7 @@ void SculptPot(Sculpture& model, const Bones& bones) {
     model.Add("Rim", Slip, bones.Chest).Detail(0.7).Add(Ring(mouth, 0.245, 0.09).Turned({-12, 0, 0}));
     model.Add("Lid", Glaze, bones.Lid)
         .Add(Egg(mouth + Vec3{0, 0.03, -0.005}, {0.225, 0.125, 0.225}).Turned({-12, 0, 0}));
-    model.Add("Flame", Fire, bones.Lid).Ink(0.5).Add(Flame({0, 1.15, -0.09}, 0.07, 0.23));
+    model.Add("Flame", Fire, bones.Lid).Ink(0.5).Add(Flame({0, 1.15, -0.09}, 0.07, 0.21));
 }
 
 void SculptLimbs(Sculpture& model, const Bones& bones) {

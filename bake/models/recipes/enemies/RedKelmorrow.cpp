@@ -10,10 +10,10 @@ namespace {
 constexpr Pigment Slag = Matte(0xA81C34).To(0xEC3C3C);
 constexpr Pigment Cinder = Matte(0x5C1C34).To(0x84243C);
 constexpr Pigment Crust = Matte(0x2C2238).To(0x54425E);
-constexpr Pigment Obsidian = Glossy(0x2C2238).To(0xC8406A);
+constexpr Pigment Obsidian = Glossy(0x2C2238).To(0x7A4A78);
 constexpr Pigment Horn = Matte(0x6A4A58).To(0xF4DCC0);
 constexpr Pigment Night = Matte(0x24101E);
-constexpr Pigment Melt = Glowing(0xFF7A1E).To(0xFFD84A);
+constexpr Pigment Melt = Glowing(0xFF6418).To(0xFFB838);
 
 constexpr float Speed = 3.25;
 
@@ -82,12 +82,12 @@ void SculptBody(Sculpture& model, const Bones& bones) {
     const Vec3 brim = foot + Vec3{0, 0.68, 0};
     model.Add("Crucible", Crust, bones.Crucible)
         .Blend(0.05)
-        .Add(tipped(Egg(foot + Vec3{0, 0.4, 0}, {0.52, 0.46, 0.5}).Within(Layer(0, brim.y))))
+        .Add(tipped(Egg(foot + Vec3{0, 0.4, 0}, {0.52, 0.46, 0.5}).Within(Layer(0, brim.y - 0.05f))))
         .Add(tipped(Ring(brim, 0.43, 0.13)));
     model.Add("Melt", Melt, bones.Crucible)
         .Ink(0)
         .Blend(0.05)
-        .Add(tipped(Egg(brim, {0.39, 0.07, 0.39})))
+        .Add(tipped(Egg(brim - Vec3{0, 0.02, 0}, {0.42, 0.09, 0.42})))
         .Add(tipped(Tube({{brim + Vec3{0.08, 0.03, 0.3}, 0.07},
                           {brim + Vec3{0.12, 0.03, 0.45}, 0.07},
                           {brim + Vec3{0.13, -0.14, 0.48}, 0.04},
@@ -96,14 +96,16 @@ void SculptBody(Sculpture& model, const Bones& bones) {
 
 void SculptLimbs(Sculpture& model, const Bones& bones) {
     const Limb arm = bones.Arms.Right;
+    const Shape crust = Stone({1.14, 2.22, -0.16}, {0.3, 0.3, 0.27}, 2).Turned({20, 30, 10});
     model.AddPair("Shoulder", Slag, arm.Upper)
         .Faceted()
-        .Add(Stone({0.88, 1.94, -0.14}, {0.37, 0.32, 0.38}, 13).Turned({0, 10, -24}));
+        .Add(Stone({0.88, 1.94, -0.14}, {0.37, 0.32, 0.38}, 13).Turned({0, 10, -24}))
+        .Paint(Melt, crust.Grown(0.04)).Paint(Crust, crust);
     model.AddPair("Shards", Obsidian, arm.Upper)
         .Faceted(1)
         .Add(Crystal({0.96, 2.1, -0.2}, {1.26, 2.56, -0.3}, 0.11))
         .Add(Crystal({1.1, 1.98, -0.05}, {1.48, 2.2, -0.02}, 0.085));
-    model.AddPair("Sinew", Melt).Ink(0.4).Detail(0.5).AddLimb(arm, {0.17, 0.16, 0.2});
+    model.AddPair("Sinew", Melt).Ink(0.4).Detail(0.5).AddLimb(arm, {0.15, 0.13, 0.19});
     model.AddPair("UpperArm", Cinder, arm.Upper)
         .Faceted()
         .Add(Stone({1.04, 1.58, -0.2}, {0.22, 0.2, 0.22}, 9).Turned({0, 0, 30}));

@@ -7,10 +7,11 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Fur = Matte(0xA4B0C8).To(0xD4DCEA);
-constexpr Pigment Stocking = Matte(0xB4BED4).To(0x484868);
+constexpr Pigment Fur = Matte(0x8C9CC4).To(0xBCC8E4);
+constexpr Pigment Stocking = Matte(0xA0AED0).To(0x3C3C64);
+constexpr Pigment Paw = Matte(0x3C3C64);
 constexpr Pigment Cream = Matte(0xFAF2E4);
-constexpr Pigment Heather = Matte(0x8A3478).To(0xFF96C8);
+constexpr Pigment Heather = Matte(0x7A2C80).To(0xF888D0);
 constexpr Pigment Night = Matte(0x221A38);
 constexpr Pigment Amber = Glowing(0xFFD83C, 0.7);
 constexpr Pigment Tongue = Matte(0xC03858);
@@ -37,20 +38,24 @@ Bones Rig(Skeleton& rig) {
 }
 
 void SculptHead(Sculpture& model, const Bones& bones) {
-    const Shape eye = Egg({0.1, 0.755, 0.7}, {0.058, 0.027, 0.09}).Turned({0, 22, 26});
-    const Shape ear = Taper({0.115, 0.8, 0.52}, 0.09, {0.22, 1.03, 0.42}, 0.012).Flattened({0.3, 0.3, 1}, 0.6);
+    const Vec3 face{0, 0.74, 0.72};
+    const Shape eye = Plate(face, {{0.05, 0.005}, {0.165, 0.065}, {0.16, -0.005}, {0.1, -0.03}}, 0.22);
+    const Shape ear = Taper({0.125, 0.79, 0.53}, 0.1, {0.26, 1, 0.45}, 0.012);
     model.Add("Head", Fur, bones.Head)
-        .Detail(1.35)
+        .Detail(1.4)
         .Blend(0.05)
-        .Add(Egg({0, 0.71, 0.56}, {0.19, 0.15, 0.18}))
-        .Tint(Matte(0xC8D0E2).To(0xFAF2E4))
-        .Add(Taper({0, 0.68, 0.66}, 0.09, {0, 0.65, 0.92}, 0.052))
+        .Add(Egg({0, 0.71, 0.57}, {0.205, 0.16, 0.19}))
+        .Tint(Matte(0xC8D0E6).To(0xFAF2E4))
+        .Add(Taper({0, 0.67, 0.68}, 0.092, {0, 0.645, 0.92}, 0.058))
         .Blend(0.02)
-        .AddBoth(Taper({0.12, 0.66, 0.56}, 0.085, {0.32, 0.62, 0.42}, 0.012))
-        .Tint(Matte(0xB4BED4).To(0x484868))
-        .AddBoth(ear)
-        .Paint(Night, Union({eye.Grown(0.02).Mirrored(), Ball({0, 0.69, 0.97}, 0.058)}))
-        .Paint(Amber, eye.Mirrored());
+        .AddBoth(Taper({0.12, 0.65, 0.6}, 0.09, {0.35, 0.6, 0.47}, 0.012))
+        .Tint(Stocking)
+        .AddBoth(ear.Flattened({0.3, 0.3, 1}, 0.55))
+        .Paint(Night, eye.Grown(0.017).Mirrored())
+        .Paint(Amber, eye.Mirrored())
+        .Paint(Matte(0xE078B8), Taper({0.165, 0.86, 0.57}, 0.046, {0.235, 0.95, 0.5}, 0.018).Mirrored());
+    model.AddPair("Brow", Paw, bones.Head).Ink(0.4).Add(Taper({0.045, 0.78, 0.745}, 0.022, {0.2, 0.85, 0.63}, 0.026));
+    model.Add("Nose", Glossy(0x221A38), bones.Head).Ink(0.5).Detail(0.7).Add(Egg({0, 0.68, 0.965}, {0.048, 0.036, 0.038}));
     model.Add("Jaw", Cream, bones.Jaw)
         .Add(Taper({0, 0.585, 0.58}, 0.075, {0, 0.55, 0.86}, 0.032))
         .Paint(Tongue, Taper({0, 0.65, 0.6}, 0.065, {0, 0.585, 0.83}, 0.03));
@@ -71,28 +76,30 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .Add(Taper({0, 0.57, -0.1}, 0.115, {0, 0.55, -0.42}, 0.12));
     model.AddPair("Foreleg", Stocking)
         .AddLimb(bones.Fore.Right, {0.095, 0.052, 0.045})
-        .Tint(Matte(0x484868))
+        .Tint(Paw)
         .Add(Egg({0.17, 0.045, 0.29}, {0.07, 0.05, 0.1}));
     model.AddPair("Hindleg", Stocking)
         .AddLimb(bones.Hind.Right, {0.12, 0.07, 0.036})
-        .Tint(Matte(0x484868))
+        .Tint(Paw)
         .Add(Egg({0.16, 0.045, -0.46}, {0.062, 0.048, 0.095}));
 
+    const auto lock = [](Vec3 root, Vec3 tip, float radius) { return Taper(root, radius, tip, 0.008); };
     model.Add("Mane", Heather, bones.Mane)
-        .Blend(0.01)
-        .Add(Thorn({0, 0.76, 0.42}, {0, 0.98, 0.34}, {0, 1.02, 0.1}, 0.11))
-        .Add(Thorn({0, 0.71, 0.2}, {0, 0.9, 0.08}, {0, 0.9, -0.14}, 0.11))
-        .Add(Thorn({0, 0.66, 0}, {0, 0.78, -0.12}, {0, 0.76, -0.32}, 0.085))
-        .AddBoth(Thorn({0.1, 0.72, 0.36}, {0.26, 0.86, 0.26}, {0.29, 0.88, 0.02}, 0.105))
-        .AddBoth(Thorn({0.13, 0.6, 0.34}, {0.33, 0.63, 0.26}, {0.38, 0.63, 0.04}, 0.1))
-        .AddBoth(Thorn({0.1, 0.66, 0.12}, {0.21, 0.72, 0}, {0.22, 0.7, -0.2}, 0.09));
-    model.Add("Tail", Matte(0xB4BED4).To(0xE070B0))
+        .Blend(0.008)
+        .Add(lock({0, 0.79, 0.44}, {0, 1, 0.16}, 0.1))
+        .Add(lock({0, 0.73, 0.24}, {0, 0.93, -0.12}, 0.115))
+        .Add(lock({0, 0.67, 0.02}, {0, 0.82, -0.32}, 0.095))
+        .Add(lock({0, 0.62, -0.2}, {0, 0.73, -0.48}, 0.07))
+        .AddBoth(lock({0.1, 0.73, 0.38}, {0.31, 0.9, 0.04}, 0.11))
+        .AddBoth(lock({0.13, 0.6, 0.38}, {0.42, 0.66, 0.08}, 0.11))
+        .AddBoth(lock({0.1, 0.66, 0.16}, {0.28, 0.73, -0.2}, 0.1))
+        .AddBoth(lock({0.1, 0.52, 0.38}, {0.29, 0.38, 0.24}, 0.085));
+    model.Add("Tail", Fur)
         .On(bones.Tail)
-        .Add(Tube(
-            {{{0, 0.58, -0.5}, 0.045}, {{0, 0.56, -0.72}, 0.085}, {{0, 0.62, -0.92}, 0.085}, {{0, 0.78, -1.1}, 0.01}}))
+        .Add(Tube({{{0, 0.58, -0.5}, 0.05}, {{0, 0.57, -0.72}, 0.105}, {{0, 0.66, -0.92}, 0.11}, {{0, 0.88, -1.08}, 0.01}}))
         .On(bones.Tail[1])
-        .Tint(Matte(0xD078B0).To(0xFF96C8))
-        .AddBoth(Taper({0.02, 0.58, -0.82}, 0.065, {0.16, 0.63, -1.04}, 0.01));
+        .AddBoth(lock({0.02, 0.6, -0.82}, {0.17, 0.68, -1.08}, 0.08))
+        .Paint(Matte(0xB04CA0).To(0xF888D0), Ball({0, 0.76, -1.1}, 0.29));
 }
 
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {

@@ -8,8 +8,8 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Brass = Glossy(0xC8862A).To(0xFFD25A);
-constexpr Pigment Copper = Glossy(0xA8502E).To(0xDC7C48);
+constexpr Pigment Brass = Glossy(0xA86C2C).To(0xECB850);
+constexpr Pigment Copper = Glossy(0x7C3C34).To(0xB45C3C);
 constexpr Pigment Iron = Glossy(0x34344E).To(0x585C7C);
 constexpr Pigment Steel = Glossy(0xA8B8D4);
 constexpr Pigment Night = Matte(0x161830);
@@ -82,7 +82,8 @@ void SculptArms(Sculpture& model, const Bones& bones) {
     const Limb arm = bones.Arms.Right;
     model.AddPair("Pauldron", Brass, arm.Upper)
         .Add(Ball({0.78, 1.62, 0}, 0.31).Within(Layer(1.54, 3)).Turned({0, 0, -28}))
-        .Paint(Copper, Layer(1.4, 1.63).TurnedAbout({0.78, 1.62, 0}, {0, 0, -28}));
+        .Paint(Copper, Block({0.78, 1.55, 0}, {0.5, 0.13, 0.5}).TurnedAbout({0.78, 1.62, 0}, {0, 0, -28}));
+    model.AddPair("Bolt", Steel, arm.Upper).Faceted().Detail(0.6).Add(Drum({0.9, 1.85, 0}, 0.11, {0.96, 1.96, 0}, 0.08));
     model.AddPair("Arm", Iron).Detail(0.6).AddLimb(arm, {0.11, 0.11, 0.08});
     model.AddPair("Cuff", Brass, arm.Lower).Detail(0.8).Add(Drum({1.035, 1.18, 0}, 0.14, {1.08, 1.06, 0.38}, 0.2));
 
@@ -93,8 +94,8 @@ void SculptArms(Sculpture& model, const Bones& bones) {
     model.Add("Scythe", Steel, arm.End)
         .Faceted(0.7)
         .Detail(1.3)
-        .Add(Plate(tang, blade, 0.06).Turned({96, 0, 0}))
-        .Paint(Lamp, Scribble(tang, edge, 0.17, 0.3).Turned({96, 0, 0}));
+        .Add(Plate(tang, blade, 0.06).Scaled({1.25, 1.1, 1}).Turned({96, 0, 0}))
+        .Paint(Lamp, Scribble(tang, edge, 0.15, 0.3).Scaled({1.25, 1.1, 1}).Turned({96, 0, 0}));
 
     const Vec3 palm{-1.08, 1.05, 0.4};
     Piece& pincer = model.Add("Pincer", Steel, bones.Arms.Left.End).Faceted(0.5);

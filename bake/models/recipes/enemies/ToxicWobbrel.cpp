@@ -7,9 +7,9 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Skin = Glossy(0x6A3478).To(0x9A54A0);
+constexpr Pigment Skin = Matte(0x743C80).To(0xA860A8);
 constexpr Pigment Frill = Glossy(0xD884A8);
-constexpr Pigment Bladder = Glowing(0x58C02C, 0.22).To(0xD8FF48);
+constexpr Pigment Bladder{.Root = Rgb(0x4CB030), .Tip = Rgb(0xC4F038), .Glow = 0.15, .Gloss = 1};
 constexpr Pigment Acid = Glowing(0xC8FF3C).To(0xF4FF9A);
 constexpr Pigment Horn = Matte(0x3C2858).To(0x6A4A88);
 constexpr Pigment Eye = Glowing(0xFFF0A0, 0.3);
@@ -36,7 +36,7 @@ Bones Rig(Skeleton& rig) {
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
-    Piece& body = model.Add("Body", Skin, bones.Body)
+    model.Add("Body", Skin, bones.Body)
                       .Blend(0.16)
                       .Add(Egg({0, 0.2, 0.08}, {0.44, 0.36, 0.62}))
                       .On(bones.Tail)
@@ -47,10 +47,8 @@ void SculptBody(Sculpture& model, const Bones& bones) {
                       .Add(Egg({0, 0.92, 0.68}, {0.33, 0.25, 0.28}))
                       .Blend(0.02)
                       .Keep(Layer(0.02, 2))
-                      .Paint(Frill, Egg({0, 0.36, 0.82}, {0.2, 0.34, 0.24}));
-    for (const Vec3 spot : {Vec3{0.32, 0.6, 0.5}, Vec3{0.44, 0.38, 0.24}, Vec3{0.14, 0.34, -0.92}}) {
-        body.Paint(Acid, Ball(body.Snap(spot), 0.065).Mirrored());
-    }
+                      .Paint(Frill, Egg({0, 0.34, 0.82}, {0.17, 0.32, 0.2}))
+.Paint(Matte(0xB8E040), Union({Ball({0, 0.32, -0.88}, 0.1), Ball({0, 0.26, -1.1}, 0.065)}));
 
     Piece& frill = model.Add("Frill", Frill).Blend(0.08).Detail(0.75);
     for (const auto& [centre, bone] : {std::pair{Vec3{0.17, 0.06, 0.66}, bones.Body},
@@ -79,39 +77,37 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .Add(Tube({{{0.13, 1.05, 0.66}, 0.08}, {{0.26, 1.24, 0.67}, 0.05}, {{0.32, 1.42, 0.73}, 0.055}}));
     model.AddPair("Eye", Eye, bones.Stalk[1])
         .Add(Ball(eye, 0.14))
-        .Paint(Night, Egg(eye + Vec3{0, 0.01, 0.13}, {0.032, 0.075, 0.08}));
+        .Paint(Night, Egg(eye + Vec3{0, 0.05, 0.12}, {0.042, 0.08, 0.08}));
     model.AddPair("Lid", Skin, bones.Stalk[1])
         .Ink(0.6)
         .Detail(0.8)
-        .Add(Ball(eye, 0.16).Within(Layer(eye.y - 0.02f, 2)).Turned({-30, 0, 18}));
+        .Add(Ball(eye, 0.16).Within(Layer(eye.y - 0.02f, 2)).Turned({-62, 0, 20}));
 }
 
 void SculptShell(Sculpture& model, const Bones& bones) {
-    // The whorl starts at the neck, goes over the top, and winds outward to a point on each side.
-    const auto whorl = [](float turns) {
-        const float shrink = std::pow(0.42f, turns);
-        const Vec2 around = UnitFromRadians(turns * TwoPi - 0.9f) * (0.47f * shrink);
-        return Knot{ShellCentre + Vec3{0.58f * (1 - shrink) * SmoothStep(0.2, 1.4, turns), around.y, around.x},
-                    0.42f * shrink + 0.03f};
-    };
-    std::vector<Knot> spiral;
-    for (int step = 0; step <= 18; ++step) {
-        spiral.push_back(whorl(static_cast<float>(step) / 8));
+    // The groove starts at the neck, goes over the top, and winds in to the middle of each side.
+    std::vector<Vec2> groove;
+    
+    for (int step = 0; step <= 30; ++step) {
+        const float turns = static_cast<float>(step) / 16;
+        groove.push_back(UnitFromRadians(turns * TwoPi - 0.7f) * (0.58f - 0.27f * turns));
     }
-    Piece& shell = model.Add("Shell", Bladder, bones.Shell).Blend(0.01).AddBoth(Tube(spiral));
-    for (const Vec3 blister :
-         {Vec3{0.3, 1.55, 0.1}, Vec3{0.34, 1.3, 0.3}, Vec3{0.22, 1.7, -0.4}, Vec3{0.26, 1.25, -0.85}}) {
-        shell.Paint(Acid, Ball(shell.Snap(blister), 0.09).Mirrored());
+    const Vec3 side = ShellCentre + Vec3{0.62, 0, 0};
+    Piece& shell = model.Add("Shell", Bladder, bones.Shell)
+        .Detail(1.15)
+        .Add(Egg(ShellCentre, {0.6, 0.66, 0.7}))
+        .Paint(Matte(0x2C6C38), Scribble(side, groove, 0.085, 0.9).Turned({0, -90, 0}).Mirrored());
+    
+    Piece& blisters = model.Add("Blisters", Acid, bones.Shell).Ink(0.5).Detail(0.8);
+    for (const Knot& blister : {Knot{{0.2, 1.62, 0.1}, 0.13}, Knot{{-0.24, 1.45, 0.25}, 0.1}, Knot{{-0.2, 1.72, -0.4}, 0.12},
+                                Knot{{0.22, 1.55, -0.78}, 0.11}, Knot{{-0.2, 1.2, -0.98}, 0.13}}) {
+        blisters.Add(Ball(Lerp(shell.Snap(blister.Position), ShellCentre, 0.04f), blister.Radius));
     }
 
     Piece& crest = model.Add("Crest", Horn, bones.Shell).Faceted(0.5);
-    for (const float turns : {0.27f, 0.37f, 0.47f, 0.58f, 0.7f}) {
-        const Knot knot = whorl(turns);
-        const Vec3 centre{0, knot.Position.y, knot.Position.z};
-        const Vec3 out = Normalize(centre - ShellCentre);
-        const Vec3 back{0, out.z, -out.y};
-        crest.Add(Taper(centre + out * (knot.Radius - 0.03f), 0.11, centre + out * (knot.Radius + 0.2f) + back * 0.1f,
-                        0.015));
+    for (const float pitch : {32.0f, 2.0f, -28.0f, -58.0f, -88.0f}) {
+        crest.Add(Thorn(ShellCentre + Vec3{0, 0.62, 0}, ShellCentre + Vec3{0, 0.8, 0}, ShellCentre + Vec3{0, 0.86, -0.14}, 0.1)
+                      .TurnedAbout(ShellCentre, {pitch, 0, 0}));
     }
 }
 

@@ -7,12 +7,12 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Glass = Glossy(0x6A2CC8).To(0xB468FF);
-constexpr Pigment Edge = Glossy(0xE6C4FF);
-constexpr Pigment Chitin = Matte(0x3A2070).To(0x5A34A8);
+constexpr Pigment Glass = Glossy(0x40208C).To(0x8444E4);
+constexpr Pigment Edge = Glossy(0xC89CFF);
+constexpr Pigment Chitin = Matte(0x32205C).To(0x8A54D8);
 constexpr Pigment Night = Matte(0x1C1038);
-constexpr Pigment Spark = Glowing(0xFF5AD8).To(0xFFD0F8);
-constexpr Pigment Bristle = Glowing(0xB048F0, 0.5).To(0xFF9AE8);
+constexpr Pigment Spark = Glowing(0xFF6AE0).To(0xFFE8FC);
+constexpr Pigment Bristle = Glowing(0x6A2CC8, 0.4).To(0xFF8AE8);
 
 constexpr float Speed = 6.95;
 
@@ -38,13 +38,13 @@ Bones Rig(Skeleton& rig) {
 }
 
 void SculptHead(Sculpture& model, const Bones& bones) {
-    const Shape eye = Egg({0.115, 0.49, 0.56}, {0.09, 0.045, 0.1}).Turned({0, 25, 28});
+    const Shape eye = Plate({0, 0.48, 0.58}, {{0.04, 0}, {0.2, 0.085}, {0.195, -0.01}, {0.1, -0.05}}, 0.26);
     model.Add("Head", Glass, bones.Head)
         .Detail(1.3)
         .Blend(0.05)
         .Add(Egg({0, 0.43, 0.42}, {0.24, 0.17, 0.23}))
         .AddBoth(Taper({0.14, 0.44, 0.4}, 0.1, {0.39, 0.55, 0.2}, 0.012))
-        .Paint(Night, eye.Grown(0.03).Mirrored())
+        .Paint(Night, eye.Grown(0.022).Mirrored())
         .Paint(Spark, eye.Mirrored())
         .Paint(Spark, Block({0, 0.6, 0.44}, {0.04, 0.1, 0.04}).Turned({0, 45, 0}));
     model.AddPair("Fang", Edge, bones.Fangs.Right)
@@ -53,7 +53,7 @@ void SculptHead(Sculpture& model, const Bones& bones) {
     model.AddPair("Feeler", Bristle, bones.Feeler[0])
         .Ink(0.6)
         .Detail(0.8)
-        .Add(Thorn({0.08, 0.55, 0.44}, {0.2, 0.92, 0.66}, {0.47, 0.92, 0.36}, 0.03));
+        .Add(Thorn({0.08, 0.55, 0.44}, {0.2, 0.92, 0.66}, {0.47, 0.92, 0.36}, 0.036));
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
@@ -71,8 +71,9 @@ void SculptBody(Sculpture& model, const Bones& bones) {
             .Blend(0.04)
             .Add(pitched(Egg({}, {width, width * 0.68, 0.19})))
             .AddBoth(pitched(Taper({width * 0.6, 0, 0}, width * 0.36, {width * 1.25, 0.03, -0.22}, 0.01)))
-            .Tint(Glowing(0xB468FF, 0.3).To(0xFFB4F0))
-            .Add(pitched(Taper({0, width * 0.45, 0.02}, width * 0.32, {0, width * 1.15, -0.2}, 0.01)));
+            .Paint(Edge, pitched(Block({width * 1.35, 0, -0.2}, {width * 0.35, 0.2, 0.14})).Mirrored());
+        model.Add("Shard", Glowing(0xD83CD0, 0.6).To(0xFFC4F4), bone).Faceted(1).Ink(0.7)
+            .Add(pitched(Crystal({0, width * 0.45, 0.06}, {0, width * 1.3, -0.16}, width * 0.2, 4)));
     }
     model.Add("Bristles", Bristle, bones.Tail[2])
         .Ink(0.7)

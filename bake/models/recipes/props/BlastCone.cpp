@@ -10,8 +10,8 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Scale = Matte(0xA8382C).To(0xFF9038);
-constexpr Pigment Heart = Glowing(0xFF9A28).To(0xFFF08A);
+constexpr Pigment Scale = Matte(0xC8442C).To(0xFFA840);
+constexpr Pigment Heart = Glowing(0xFFE060).To(0xFFB028);
 constexpr Pigment Leaf = Matte(0x1C6058).To(0x48B888);
 constexpr Pigment Vein = Matte(0xA8E8A0);
 constexpr Pigment Stem = Matte(0x5A3A30).To(0x8A6A3C);
@@ -59,16 +59,16 @@ void Sculpt(Sculpture& model, const Bones& bones) {
             return shape.TurnedAbout({}, {0, YawOfPetal(index) + extra, 0});
         };
         const Bone husk = bones.Husks[static_cast<std::size_t>(index)];
-        model.Add("LowScale", Scale, husk).Add(turned(scale({0, 0.22, 0.28}, {0, 0.6, 0.66}, 0.2), 0));
-        model.Add("MiddleScale", Scale, husk).Add(turned(scale({0, 0.5, 0.38}, {0, 0.95, 0.53}, 0.17), 30));
-        model.Add("TopScale", Scale, husk).Add(turned(scale({0, 0.82, 0.32}, {0, 1.18, 0.28}, 0.115), 0));
+        model.Add("LowScale", Scale, husk).Add(turned(scale({0, 0.22, 0.28}, {0, 0.66, 0.66}, 0.23), 0));
+        model.Add("MiddleScale", Scale, husk).Add(turned(scale({0, 0.52, 0.4}, {0, 1.0, 0.53}, 0.21), 30));
+        model.Add("TopScale", Scale, husk).Add(turned(scale({0, 0.82, 0.34}, {0, 1.26, 0.25}, 0.155), 0));
 
         const Shape leaf =
             Tube({{{0, 0.08, 0.15}, 0.08}, {{0, 0.3, 0.6}, 0.24}, {{0, 0.24, 0.92}, 0.15}, {{0, 0.06, 1.15}, 0.025}});
         model.Add("Leaf", Leaf, bones.Leaves[static_cast<std::size_t>(index)])
             .Detail(0.8)
             .Add(turned(leaf.Flattened(Axis::Up, 0.35), 30))
-            .Paint(Vein, turned(Drum({0, 0.2, 0.5}, 0.05, {0, 0.15, 1.04}, 0.01).Scaled({1, 4, 1}), 30));
+            .Paint(Vein, turned(Plate({0, 0.2, 0}, {{-0.05, 0.5}, {0.05, 0.5}, {0, 1.08}}, 0.5).Turned({90, 0, 0}), 30));
     }
 }
 
