@@ -1,5 +1,6 @@
 #include "bake/models/Enemy.h"
 
+#include "bake/models/CreatureMaterial.h"
 #include "bake/studio/Model.h"
 #include "bake/studio/gltf/GlbFile.h"
 #include "bake/studio/gltf/Gltf.h"

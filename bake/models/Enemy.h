@@ -12,9 +12,6 @@
 
 namespace Tarnwick::Bake {
 
-/// The material of everything whose look is all in its vertices.
-inline constexpr const char* CreatureMaterial = "Materials/Creature";
-
 /// Sets the triangle budgets.
 enum class EnemyBuild { Small, Large, Boss };
 

@@ -71,6 +71,20 @@ Image Strips(Job& job, const Model& model, std::span<const Take> takes) {
     return sheet;
 }
 
+/// The strips have no floor to hide it, so say when a clip puts something through the ground.
+void RemarkOnSinking(Job& job, const Model& model) {
+    const float tolerated = model.Body.Box().Max.y * 0.04f;
+    for (const Take& take : model.Takes) {
+        float lowest = 0.0f;
+        for (const Frame& frame : take.Frames) {
+            lowest = std::min(lowest, model.Body.Skinned(SkinMatrices(model.Rig, frame)).Box().Min.y);
+        }
+        if (lowest < -tolerated) {
+            job.Remark(fmt::format("{} sinks {:.2f} m", take.Name, -lowest));
+        }
+    }
+}
+
 } // namespace
 
 void WriteContactSheet(Job& job, std::string_view name, const Mesh& mesh) {
@@ -89,6 +103,7 @@ void WriteContactSheets(Job& job, const Model& model) {
     if (!job.WantsSheets()) {
         return;
     }
+    RemarkOnSinking(job, model);
     WriteContactSheet(job, model.Name, model.Posed(model.Takes.at(0).Name, 0.0f));
     for (std::size_t first = 0; first < model.Takes.size(); first += StripsPerSheet) {
         const auto takes = std::span(model.Takes).subspan(first, std::min(StripsPerSheet, model.Takes.size() - first));

@@ -20,10 +20,11 @@ std::array<Vec3, 3> CornersOf(const Hull& hull, std::size_t first) {
             hull.Points[hull.Triangles[first + 2]]};
 }
 
-/// Only on a welded hull can a triangle's corners disagree. It then takes the coat beneath, or a small bright mark would
-/// stain all around it.
+/// Only on a welded hull can a triangle's corners disagree. It then takes the coat beneath, or a small bright mark
+/// would stain all around it.
 Piece::Coat CoatOf(const Hull& hull, std::size_t first) {
-    return std::min({hull.Coats[hull.Triangles[first]], hull.Coats[hull.Triangles[first + 1]], hull.Coats[hull.Triangles[first + 2]]});
+    return std::min({hull.Coats[hull.Triangles[first]], hull.Coats[hull.Triangles[first + 1]],
+                     hull.Coats[hull.Triangles[first + 2]]});
 }
 
 void SetWeights(Vertex& vertex, std::vector<float> weights) {
@@ -94,7 +95,8 @@ Mesh Finisher::Dress(const Piece& piece, const Hull& hull) const {
 
         const Piece::Coat coat = CoatOf(hull, corner - corner % 3);
         Indices& known = verticesOf[{index, coat}];
-        auto shared = std::ranges::find_if(known, [&](std::uint32_t vertex) { return glm::dot(mesh.Vertices[vertex].Normal, normal) > 0.95f; });
+        auto shared = std::ranges::find_if(
+            known, [&](std::uint32_t vertex) { return glm::dot(mesh.Vertices[vertex].Normal, normal) > 0.95f; });
         if (shared == known.end()) {
             shared = known.insert(shared, static_cast<std::uint32_t>(mesh.Vertices.size()));
             Vertex& vertex = mesh.Vertices.emplace_back(VertexAt(piece, point, normal, coat));

@@ -1,5 +1,5 @@
-// Two turves of peat that grew together. Each has one eye, one tusk and a cap of moss, so that side by side they make a
-// single scowling face with a seam of amber sap down the middle; the Mini Brokka is one of them on its own.
+// Two turves of peat that grew together. Each has one eye, one tusk and a cap of pale lichen, so that side by side they
+// make a single scowling face with a seam of amber sap down the middle; the Mini Brokka is one of them on its own.
 
 #include "bake/models/Enemy.h"
 
@@ -7,14 +7,14 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Peat = Matte(0x6C3C2E).To(0xB07040);
+constexpr Pigment Peat = Matte(0x542C2C).To(0x945434);
 constexpr Pigment Root = Matte(0x8A5A3A).To(0xD8AC74);
-constexpr Pigment Moss = Matte(0x3C9480).To(0x9CDCA8);
-constexpr Pigment Flint = Matte(0x70748E).To(0xB0B2C0);
+constexpr Pigment Lichen = Matte(0x4CB4A4).To(0xB0F0D0);
+constexpr Pigment Flint = Matte(0x8488A4).To(0xCCD0E0);
 constexpr Pigment Night = Matte(0x24121E);
 constexpr Pigment Sap = Glowing(0xFFA828).To(0xFFE070);
 constexpr Pigment Ivory = Matte(0xF8ECD0);
-constexpr Pigment Toadstool = Matte(0xE8483C);
+constexpr Pigment Toadstool = Matte(0xF08830);
 
 /// Where a creature is built, and how large: 1 is the Ancient Brokka.
 struct Build {
@@ -76,11 +76,12 @@ void SculptLobe(const std::function<Piece&(const char*, Pigment)>& add, const Lo
         .Add(at(Stone(eye + Vec3{0, 0.175, 0}, {0.25, 0.055, 0.1}, 2).TurnedAbout(eye, {0, 0, scowl})));
     add("Tusk", Ivory).Ink(0.5).Add(at(Thorn({0.19, -0.26, 0.45}, {0.24, -0.18, 0.58}, {0.25, -0.02, 0.55}, 0.062)));
 
-    Piece& moss = add("Moss", Moss).Detail(0.9).Blend(0.02f * at.Size.y).Add(at(Egg({0.04, 0.4, -0.06}, {0.26, 0.18, 0.3})));
+    Piece& lichen =
+        add("Lichen", Lichen).Detail(0.9).Blend(0.02f * at.Size.y).Add(at(Egg({0.04, 0.4, -0.06}, {0.26, 0.18, 0.3})));
     for (int tuft = 0; tuft < 7; ++tuft) {
         const float yaw = 35.0f + 40.0f * static_cast<float>(tuft);
         const float hang = tuft % 2 == 0 ? 0.24f : 0.08f;
-        moss.Add(at(Thorn(Bearing(yaw, 0.18, 0.43), Bearing(yaw, 0.4, 0.42), Bearing(yaw, 0.47, hang), 0.11)));
+        lichen.Add(at(Thorn(Bearing(yaw, 0.18, 0.43), Bearing(yaw, 0.4, 0.42), Bearing(yaw, 0.47, hang), 0.11)));
     }
     add("Twig", Root)
         .Add(at(Thorn({0.12, 0.5, -0.05}, {0.36, 0.58, -0.08}, {0.34, 0.81, -0.1}, 0.07)))
@@ -99,7 +100,8 @@ void SculptLimbs(Sculpture& model, const Biped& bones, const Build& build) {
     fist.Add(Stone(build.Beside(0.29, 0.52, 0.24), Vec3{0.21, 0.18, 0.18} * size, 5).Turned({25, 10, 0}));
     for (const int finger : {-1, 0, 1}) {
         const float across = 0.31f + 0.145f * static_cast<float>(finger);
-        fist.Add(Stone(build.Beside(across, 0.44, 0.43), Vec3{0.068, 0.14, 0.11} * size, 9 + finger).Turned({20, finger * 12, 0}));
+        fist.Add(Stone(build.Beside(across, 0.44, 0.43), Vec3{0.068, 0.14, 0.11} * size, 9 + finger)
+                     .Turned({20, finger * 12, 0}));
     }
     fist.Add(Stone(build.Beside(0.1, 0.52, 0.38), Vec3{0.08, 0.1, 0.11} * size, 6).Turned({25, 0, 20}));
 
@@ -142,7 +144,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Biped& bones, const Build& 
         Running("run", bones, lumber, rolling).Plus(stance),
         AttackClip(punch),
         SpellClip(punch),
-        Reeling("stun", trunk).Plus(Pose().Bend(bones.Arms.Right, {0, 0, 8}, {25, 0, 0}).Both(rig)),
+        Reeling("stun", trunk).Plus(Pose().Bend(bones.Arms.Right, {-22, 0, 30}, {0, 0, 0}).Both(rig)),
     };
 }
 

@@ -7,13 +7,14 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Robe = Matte(0xF4B422).To(0xFFE04C);
+/// A little glow, as if lit by its own fire, keeps the yellow from turning muddy in the shade.
+constexpr Pigment Robe = Glowing(0xFFCC2C, 0.18).To(0xFFF060);
 constexpr Pigment Trim = Matte(0xB42A48);
-constexpr Pigment Clay = Matte(0xD8844C).To(0xF4B070);
+constexpr Pigment Clay = Matte(0xF0B478).To(0xFFDCA0);
 constexpr Pigment Soot = Matte(0x351628);
 constexpr Pigment Ember = Glowing(0xFFF08A);
 constexpr Pigment Fire = Glowing(0xFFE45C).To(0xFF3C4A);
-constexpr Pigment Bronze = Glossy(0xC88A24).To(0xFFD84A);
+constexpr Pigment Iron = Glossy(0x4C2840).To(0x8C3C4C);
 
 constexpr float Speed = 4.15;
 constexpr Vec3 OrbCentre{0.44, 0.72, 0.3};
@@ -44,35 +45,40 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         .Add(Egg({0, 0.85, 0.05}, {0.195, 0.17, 0.175}))
         .Blend(0.03)
         .Add(Thorn({0, 0.83, 0.19}, {0, 0.83, 0.32}, {0, 0.74, 0.39}, 0.052))
-        .Paint(Soot,
-               Plate(face, {{0.02, 0.015}, {0.165, 0.09}, {0.175, -0.02}, {0.125, -0.075}, {0.055, -0.05}},
-                     0.24)
-                   .Mirrored())
+        .Paint(Soot, Plate(face, {{0.02, 0.015}, {0.165, 0.09}, {0.175, -0.02}, {0.125, -0.075}, {0.055, -0.05}}, 0.24)
+                         .Mirrored())
         .Paint(Ember, Plate(face, {{0.052, 0.004}, {0.145, 0.052}, {0.145, -0.02}, {0.085, -0.035}}, 0.24).Mirrored());
+
+    model.Add("Cowl", Robe, bones.Head)
+        .Detail(0.85)
+        .Add(Egg({0, 0.85, 0.02}, {0.23, 0.2, 0.21})
+                 .Within(Block({0, 0.85, -0.17}, {0.4, 0.4, 0.22}).TurnedAbout({0, 0.85, 0}, {-12, 0, 0})));
 
     const Vec3 bowl{0, 0.95, -0.04};
     const Vec3 tilt{-24, 0, 0};
-    model.Add("Brazier", Bronze, bones.Head)
+    model.Add("Brazier", Iron, bones.Head)
         .Add(Drum(bowl, 0.12, bowl + Vec3{0, 0.11, 0}, 0.2).TurnedAbout(bowl, tilt))
         .Add(Thorn(bowl + Vec3{0.1, 0.07, 0.1}, bowl + Vec3{0.21, 0.1, 0.21}, bowl + Vec3{0.18, 0.24, 0.18}, 0.042)
                  .Around(bowl, 4)
                  .Turned(tilt))
-        .Paint(Glowing(0xC82438, 0.5), Drum(bowl + Vec3{0, 0.1, 0}, 0.15, bowl + Vec3{0, 0.2, 0}, 0.15).TurnedAbout(bowl, tilt));
-    model.Add("Fire", Fire, bones.Fire).Ink(0.5).Add(Flame({0, 1.06, -0.09}, 0.1, 0.26));
+        .Paint(Glowing(0xFFC030),
+               Drum(bowl + Vec3{0, 0.1, 0}, 0.15, bowl + Vec3{0, 0.2, 0}, 0.15).TurnedAbout(bowl, tilt));
+    model.Add("Fire", Fire, bones.Fire).Ink(0.5).Add(Flame({0, 1.06, -0.09}, 0.115, 0.26));
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
     model.Add("Robe", Robe)
         .On({bones.Skirt, bones.Chest})
         .Add(Lathe({0, 0, 0}, {{0, 0.22}, {0.29, 0.19}, {0.17, 0.42}, {0.11, 0.68}, {0, 0.7}}))
-        .Paint(Trim, Layer(0, 0.26));
-    model.Add("Collar", Matte(0xFFD23E).To(0xF0A41E), bones.Chest)
+        .Paint(Trim, Layer(0, 0.235));
+    model.Add("Collar", Robe, bones.Chest)
         .Detail(0.8)
-        .Add(Taper({0, 0.7, -0.06}, 0.15, {0, 0.56, -0.42}, 0.015).Flattened(Axis::Up, 0.6))
-        .AddBoth(Taper({0.05, 0.69, -0.03}, 0.13, {0.37, 0.78, -0.22}, 0.015).Flattened(Axis::Up, 0.6));
-    model.Add("Stole", Trim, bones.Hips)
+        .Add(Taper({0, 0.7, -0.06}, 0.15, {0, 0.58, -0.5}, 0.015).Flattened(Axis::Up, 0.6))
+        .AddBoth(Taper({0.05, 0.69, -0.03}, 0.13, {0.44, 0.8, -0.24}, 0.015).Flattened(Axis::Up, 0.6));
+    model.Add("Stole", Trim)
+        .On({bones.Skirt, bones.Chest})
         .Ink(0.5)
-        .Add(Plate({0, 0.66, 0.13}, {{-0.075, 0}, {0.075, 0}, {0.135, -0.46}, {0, -0.37}, {-0.135, -0.46}}, 0.04)
+        .Add(Plate({0, 0.66, 0.14}, {{-0.06, 0}, {0.06, 0}, {0.1, -0.44}, {0, -0.36}, {-0.1, -0.44}}, 0.04)
                  .Turned({-21, 0, 0}))
         .Paint(Glowing(0xFFC83C), Plate({0, 0.44, 0.22}, {{0, 0.09}, {0.05, 0}, {0, -0.06}, {-0.05, 0}}, 0.2));
 
@@ -120,7 +126,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                     .Move(bones.Hips, {0, 0.01, -0.05})
                     .Turn(bones.Chest, {-14, 36, 6})
                     .Turn(bones.Head, {6, -30, 0})
-                    .Bend(bones.Arms.Right, {-60, 20, 55}, {-20, 0, 0})
+                    .Bend(bones.Arms.Right, {-35, 25, 50}, {-15, 0, 0})
                     .Bend(bones.Arms.Left, {-45, 10, 0}, {30, 0, 0})
                     .Scale(bones.Orb, Vec3(2.1))
                     .Scale(bones.Fire, Vec3(1.4)),

@@ -52,7 +52,8 @@ void SculptPot(Sculpture& model, const Bones& bones) {
                      .Add(Drum({0, 0.85, -0.02}, 0.25, {0, 1.02, -0.06}, 0.23))
                      .Paint(Soot, socket.Mirrored())
                      .Paint(Ember, eye.Mirrored())
-                     .Paint(Soot, grin).Paint(Glowing(0xFF7A28), Plate({0, 0.57, 0.3}, {{-0.05, 0.05}, {0.05, 0.05}, {0, -0.01}}, 0.5))
+                     .Paint(Soot, grin)
+                     .Paint(Glowing(0xFF7A28), Plate({0, 0.57, 0.3}, {{-0.05, 0.05}, {0.05, 0.05}, {0, -0.01}}, 0.5))
                      .Paint(Ember, Plate({0, 0.7, -0.3}, crack, 0.4));
     const Vec3 gum = pot.Snap({0.095, 0.55, 0.4});
     model.AddPair("Tusk", Slip, bones.Chest).Ink(0.4).Add(Taper(gum, 0.035, gum + Vec3{0.015, 0.115, 0.05}, 0.008));
@@ -111,7 +112,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Bend(bones.Arms.Left, {30, 0, -15}, {})
                       .Place(bones.Legs.Left, {0, 0, 0.3}),
     };
-    const Pose limp = Pose().Bend(bones.Arms.Right, {10, 0, -8}, {35, 0, 0}, {30, 0, 0}).Both(rig);
+    const Pose limp = Pose().Bend(bones.Arms.Right, {-6, 0, 16}, {9, 0, 0}, {8, 0, 0}).Both(rig);
     const Gait scurry{.Speed = Speed, .Seconds = 0.38, .Contact = 0.27, .Lift = 0.15};
     return {
         Idling("idle", trunk, 2.2).Plus(stance),

@@ -100,7 +100,8 @@ void SculptLimbs(Sculpture& model, const Bones& bones) {
     model.AddPair("Shoulder", Slag, arm.Upper)
         .Faceted()
         .Add(Stone({0.88, 1.94, -0.14}, {0.37, 0.32, 0.38}, 13).Turned({0, 10, -24}))
-        .Paint(Melt, crust.Grown(0.04)).Paint(Crust, crust);
+        .Paint(Melt, crust.Grown(0.04))
+        .Paint(Crust, crust);
     model.AddPair("Shards", Obsidian, arm.Upper)
         .Faceted(1)
         .Add(Crystal({0.96, 2.1, -0.2}, {1.26, 2.56, -0.3}, 0.11))

@@ -7,7 +7,7 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Sandstone = Matte(0xC89470).To(0xEED0A0);
+constexpr Pigment Sandstone = Matte(0xD8B494).To(0xFCECCC);
 constexpr Pigment Brick = Matte(0xB04A3A).To(0xD0684A);
 constexpr Pigment Verdigris = Glossy(0x1E8078).To(0x48C8AC);
 constexpr Pigment Bronze = Glossy(0xC8862E).To(0xF4BC54);
@@ -87,7 +87,10 @@ void SculptMortar(Sculpture& model, const Bones& bones) {
         .Add(aimed(Drum(up(0.1), 0.25, up(0.52), 0.33)))
         .Blend(0.01)
         .Carve(aimed(Egg(up(0.56), {0.27, 0.17, 0.27})), Soot);
-    model.Add("Shell", Glowing(0xFF4A1E).To(0xFFC838), bones.Mortar).Ink(0).Detail(0.7).Add(aimed(Egg(up(0.41), {0.16, 0.11, 0.16})));
+    model.Add("Shell", Glowing(0xFF4A1E).To(0xFFC838), bones.Mortar)
+        .Ink(0)
+        .Detail(0.7)
+        .Add(aimed(Egg(up(0.41), {0.16, 0.11, 0.16})));
     model.Add("Muzzle", Glossy(0x2C9C8C).To(0x70E0C0), bones.Mortar).Add(aimed(Ring(up(0.51), 0.31, 0.13)));
     model.AddPair("Trunnion", Bronze, bones.Mortar)
         .Detail(0.8)

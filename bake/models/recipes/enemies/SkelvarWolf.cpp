@@ -54,8 +54,13 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         .Paint(Night, eye.Grown(0.017).Mirrored())
         .Paint(Amber, eye.Mirrored())
         .Paint(Matte(0xE078B8), Taper({0.165, 0.86, 0.57}, 0.046, {0.235, 0.95, 0.5}, 0.018).Mirrored());
-    model.AddPair("Brow", Paw, bones.Head).Ink(0.4).Add(Taper({0.045, 0.78, 0.745}, 0.022, {0.2, 0.85, 0.63}, 0.026));
-    model.Add("Nose", Glossy(0x221A38), bones.Head).Ink(0.5).Detail(0.7).Add(Egg({0, 0.68, 0.965}, {0.048, 0.036, 0.038}));
+    model.AddPair("Brow", Paw, bones.Head)
+        .Ink(0.4)
+        .Add(Taper({0.045, 0.775, 0.742}, 0.02, {0.175, 0.825, 0.63}, 0.024));
+    model.Add("Nose", Glossy(0x221A38), bones.Head)
+        .Ink(0.5)
+        .Detail(0.7)
+        .Add(Egg({0, 0.68, 0.965}, {0.048, 0.036, 0.038}));
     model.Add("Jaw", Cream, bones.Jaw)
         .Add(Taper({0, 0.585, 0.58}, 0.075, {0, 0.55, 0.86}, 0.032))
         .Paint(Tongue, Taper({0, 0.65, 0.6}, 0.065, {0, 0.585, 0.83}, 0.03));
@@ -96,7 +101,8 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .AddBoth(lock({0.1, 0.52, 0.38}, {0.29, 0.38, 0.24}, 0.085));
     model.Add("Tail", Fur)
         .On(bones.Tail)
-        .Add(Tube({{{0, 0.58, -0.5}, 0.05}, {{0, 0.57, -0.72}, 0.105}, {{0, 0.66, -0.92}, 0.11}, {{0, 0.88, -1.08}, 0.01}}))
+        .Add(Tube(
+            {{{0, 0.58, -0.5}, 0.05}, {{0, 0.57, -0.72}, 0.105}, {{0, 0.66, -0.92}, 0.11}, {{0, 0.88, -1.08}, 0.01}}))
         .On(bones.Tail[1])
         .AddBoth(lock({0.02, 0.6, -0.82}, {0.17, 0.68, -1.08}, 0.08))
         .Paint(Matte(0xB04CA0).To(0xF888D0), Ball({0, 0.76, -1.1}, 0.29));

@@ -83,7 +83,10 @@ void SculptArms(Sculpture& model, const Bones& bones) {
     model.AddPair("Pauldron", Brass, arm.Upper)
         .Add(Ball({0.78, 1.62, 0}, 0.31).Within(Layer(1.54, 3)).Turned({0, 0, -28}))
         .Paint(Copper, Block({0.78, 1.55, 0}, {0.5, 0.13, 0.5}).TurnedAbout({0.78, 1.62, 0}, {0, 0, -28}));
-    model.AddPair("Bolt", Steel, arm.Upper).Faceted().Detail(0.6).Add(Drum({0.9, 1.85, 0}, 0.11, {0.96, 1.96, 0}, 0.08));
+    model.AddPair("Bolt", Steel, arm.Upper)
+        .Faceted()
+        .Detail(0.6)
+        .Add(Drum({0.9, 1.85, 0}, 0.11, {0.96, 1.96, 0}, 0.08));
     model.AddPair("Arm", Iron).Detail(0.6).AddLimb(arm, {0.11, 0.11, 0.08});
     model.AddPair("Cuff", Brass, arm.Lower).Detail(0.8).Add(Drum({1.035, 1.18, 0}, 0.14, {1.08, 1.06, 0.38}, 0.2));
 
@@ -156,7 +159,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         AttackClip(cleave),
         SpellClip(cleave),
         Reeling("stun", trunk)
-            .Plus(Pose().Bend(bones.Arms.Right, {0, 10, -6}, {8, 0, 0}).Squash(bones.Stacks, 0.8).Both(rig)),
+            .Plus(Pose().Bend(bones.Arms.Right, {-6, 24, -4}, {0, 0, 0}).Squash(bones.Stacks, 0.8).Both(rig)),
     };
 }
 

@@ -37,18 +37,18 @@ Bones Rig(Skeleton& rig) {
 
 void SculptBody(Sculpture& model, const Bones& bones) {
     model.Add("Body", Skin, bones.Body)
-                      .Blend(0.16)
-                      .Add(Egg({0, 0.2, 0.08}, {0.44, 0.36, 0.62}))
-                      .On(bones.Tail)
-                      .Add(Tube({{{0, 0.18, -0.3}, 0.34}, {{0, 0.1, -0.85}, 0.2}, {{0, 0.2, -1.32}, 0.04}}))
-                      .On(bones.Neck)
-                      .Add(Taper({0, 0.32, 0.44}, 0.32, {0, 0.7, 0.6}, 0.24))
-                      .On(bones.Head)
-                      .Add(Egg({0, 0.92, 0.68}, {0.33, 0.25, 0.28}))
-                      .Blend(0.02)
-                      .Keep(Layer(0.02, 2))
-                      .Paint(Frill, Egg({0, 0.34, 0.82}, {0.17, 0.32, 0.2}))
-.Paint(Matte(0xB8E040), Union({Ball({0, 0.32, -0.88}, 0.1), Ball({0, 0.26, -1.1}, 0.065)}));
+        .Blend(0.16)
+        .Add(Egg({0, 0.2, 0.08}, {0.44, 0.36, 0.62}))
+        .On(bones.Tail)
+        .Add(Tube({{{0, 0.18, -0.3}, 0.34}, {{0, 0.1, -0.85}, 0.2}, {{0, 0.2, -1.32}, 0.04}}))
+        .On(bones.Neck)
+        .Add(Taper({0, 0.32, 0.44}, 0.32, {0, 0.7, 0.6}, 0.24))
+        .On(bones.Head)
+        .Add(Egg({0, 0.92, 0.68}, {0.33, 0.25, 0.28}))
+        .Blend(0.02)
+        .Keep(Layer(0.02, 2))
+        .Paint(Frill, Egg({0, 0.34, 0.82}, {0.17, 0.32, 0.2}))
+        .Paint(Matte(0xB8E040), Union({Ball({0, 0.32, -0.88}, 0.1), Ball({0, 0.26, -1.1}, 0.065)}));
 
     Piece& frill = model.Add("Frill", Frill).Blend(0.08).Detail(0.75);
     for (const auto& [centre, bone] : {std::pair{Vec3{0.17, 0.06, 0.66}, bones.Body},
@@ -87,26 +87,28 @@ void SculptBody(Sculpture& model, const Bones& bones) {
 void SculptShell(Sculpture& model, const Bones& bones) {
     // The groove starts at the neck, goes over the top, and winds in to the middle of each side.
     std::vector<Vec2> groove;
-    
+
     for (int step = 0; step <= 30; ++step) {
         const float turns = static_cast<float>(step) / 16;
         groove.push_back(UnitFromRadians(turns * TwoPi - 0.7f) * (0.58f - 0.27f * turns));
     }
     const Vec3 side = ShellCentre + Vec3{0.62, 0, 0};
     Piece& shell = model.Add("Shell", Bladder, bones.Shell)
-        .Detail(1.15)
-        .Add(Egg(ShellCentre, {0.6, 0.66, 0.7}))
-        .Paint(Matte(0x2C6C38), Scribble(side, groove, 0.085, 0.9).Turned({0, -90, 0}).Mirrored());
-    
+                       .Detail(1.15)
+                       .Add(Egg(ShellCentre, {0.6, 0.66, 0.7}))
+                       .Paint(Matte(0x2C6C38), Scribble(side, groove, 0.085, 0.9).Turned({0, -90, 0}).Mirrored());
+
     Piece& blisters = model.Add("Blisters", Acid, bones.Shell).Ink(0.5).Detail(0.8);
-    for (const Knot& blister : {Knot{{0.2, 1.62, 0.1}, 0.13}, Knot{{-0.24, 1.45, 0.25}, 0.1}, Knot{{-0.2, 1.72, -0.4}, 0.12},
-                                Knot{{0.22, 1.55, -0.78}, 0.11}, Knot{{-0.2, 1.2, -0.98}, 0.13}}) {
+    for (const Knot& blister :
+         {Knot{{0.2, 1.62, 0.1}, 0.13}, Knot{{-0.24, 1.45, 0.25}, 0.1}, Knot{{-0.2, 1.72, -0.4}, 0.12},
+          Knot{{0.22, 1.55, -0.78}, 0.11}, Knot{{-0.2, 1.2, -0.98}, 0.13}}) {
         blisters.Add(Ball(Lerp(shell.Snap(blister.Position), ShellCentre, 0.04f), blister.Radius));
     }
 
     Piece& crest = model.Add("Crest", Horn, bones.Shell).Faceted(0.5);
     for (const float pitch : {32.0f, 2.0f, -28.0f, -58.0f, -88.0f}) {
-        crest.Add(Thorn(ShellCentre + Vec3{0, 0.62, 0}, ShellCentre + Vec3{0, 0.8, 0}, ShellCentre + Vec3{0, 0.86, -0.14}, 0.1)
+        crest.Add(Thorn(ShellCentre + Vec3{0, 0.62, 0}, ShellCentre + Vec3{0, 0.8, 0},
+                        ShellCentre + Vec3{0, 0.86, -0.14}, 0.1)
                       .TurnedAbout(ShellCentre, {pitch, 0, 0}));
     }
 }

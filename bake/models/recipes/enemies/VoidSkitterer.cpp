@@ -72,7 +72,9 @@ void SculptBody(Sculpture& model, const Bones& bones) {
             .Add(pitched(Egg({}, {width, width * 0.68, 0.19})))
             .AddBoth(pitched(Taper({width * 0.6, 0, 0}, width * 0.36, {width * 1.25, 0.03, -0.22}, 0.01)))
             .Paint(Edge, pitched(Block({width * 1.35, 0, -0.2}, {width * 0.35, 0.2, 0.14})).Mirrored());
-        model.Add("Shard", Glowing(0xD83CD0, 0.6).To(0xFFC4F4), bone).Faceted(1).Ink(0.7)
+        model.Add("Shard", Glowing(0xD83CD0, 0.6).To(0xFFC4F4), bone)
+            .Faceted(1)
+            .Ink(0.7)
             .Add(pitched(Crystal({0, width * 0.45, 0.06}, {0, width * 1.3, -0.16}, width * 0.2, 4)));
     }
     model.Add("Bristles", Bristle, bones.Tail[2])
@@ -123,7 +125,12 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         AttackClip(dash),
         SpellClip(dash),
         Reeling("stun", trunk)
-            .Plus(Pose().Turn(bones.Tail, {-20, 0, 0}).Turn(bones.Feeler, {20, 0, -45}).Both(rig) + fangs(25)),
+            .Plus(Pose()
+                      .Turn(bones.Head, {-14, 0, 0})
+                      .Turn(bones.Tail, {-20, 0, 0})
+                      .Turn(bones.Feeler, {20, 0, -45})
+                      .Both(rig) +
+                  fangs(25)),
     };
 }
 

@@ -1,10 +1,12 @@
 // A seed cone swollen to bursting: orange scales straining over a glowing heart, a lit wisp for a fuse, and a rosette
 // of cool leaves that sets it off from the turf and from the warm-coloured enemies.
 
-#include "bake/models/Enemy.h"
+#include "bake/driver/Job.h"
+#include "bake/models/CreatureMaterial.h"
 #include "bake/studio/Model.h"
 #include "bake/studio/gltf/Gltf.h"
 #include "bake/studio/preview/ContactSheet.h"
+#include "bake/studio/sculpt/Sculpture.h"
 
 namespace Tarnwick::Bake {
 
@@ -68,7 +70,8 @@ void Sculpt(Sculpture& model, const Bones& bones) {
         model.Add("Leaf", Leaf, bones.Leaves[static_cast<std::size_t>(index)])
             .Detail(0.8)
             .Add(turned(leaf.Flattened(Axis::Up, 0.35), 30))
-            .Paint(Vein, turned(Plate({0, 0.2, 0}, {{-0.05, 0.5}, {0.05, 0.5}, {0, 1.08}}, 0.5).Turned({90, 0, 0}), 30));
+            .Paint(Vein,
+                   turned(Plate({0, 0.2, 0}, {{-0.05, 0.5}, {0.05, 0.5}, {0, 1.08}}, 0.5).Turned({90, 0, 0}), 30));
     }
 }
 
@@ -90,8 +93,8 @@ std::vector<Clip> Animate(const Bones& bones) {
                    .Squash(bones.Pod, 1 + 0.04f * Wave(phase * 3)) +
                Splayed(bones.Husks, 3 - 3 * Wave(phase * 3), 0) + Splayed(bones.Leaves, 2.5f * Wave(phase * 2), 30);
     };
-    const Pose burst = Pose().Squash(bones.Pod, 0.7).Scale(bones.Fuse[0], Vec3(0.05)) + Splayed(bones.Husks, 55, 0) +
-                       Splayed(bones.Leaves, 6, 30);
+    const Pose burst = Pose().Squash(bones.Pod, 0.7).Scale(bones.Fuse[0], Vec3(0.05)) + Splayed(bones.Husks, 48, 0) +
+                       Splayed(bones.Leaves, 2, 30);
     // The prop shrinks as it bursts, so the clip can close again and leave a bud to regrow.
     return {Loop("Idle1", 2.8, simmer),
             Keyed("Trigger", {{0, Pose()}, {0.08, burst, Timing::Decelerate}, {0.3, burst * 0.85f}, {0.9, Pose()}})};

@@ -1,0 +1,187 @@
+#include "core/horde/EnemyArchetypeDefinition.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Model.h"
+#include "engine/assets/Template.h"
+#include "engine/render/Mesh.h"
+#include "skins/SkinAnimationClipResolver.h"
+#include "support/Matchers.h"
+#include "support/TestRuntime.h"
+
+#include <fmt/format.h>
+
+namespace Tarnwick {
+namespace {
+
+using Core::EnemyArchetypeId;
+using Engine::AnimationClip;
+using Engine::ClipWrap;
+using Engine::Model;
+using Engine::ModelNode;
+using Engine::Template;
+
+template <typename Items>
+const typename Items::value_type* Named(const Items& items, std::string_view name) {
+    const auto found = std::ranges::find(items, name, &Items::value_type::Name);
+    return found == items.end() ? nullptr : &*found;
+}
+
+/// The model's only mesh, which must be skinned.
+const ModelNode* BodyOf(const Model& model) {
+    const auto draws = [](const ModelNode& node) { return node.Geometry != nullptr; };
+    const auto body = std::ranges::find_if(model.Nodes, draws);
+    return std::ranges::count_if(model.Nodes, draws) == 1 && !body->Bones.empty() ? &*body : nullptr;
+}
+
+void ExpectWithinBudgets(const Engine::Mesh& mesh, std::array<std::size_t, 3> budgets) {
+    for (int level = 0; level < 3; ++level) {
+        std::size_t triangles = 0;
+        for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
+            triangles += mesh.SubMeshIndices(slot, level).size() / 3;
+        }
+        EXPECT_LE(triangles, budgets.at(static_cast<std::size_t>(level))) << "detail level " << level;
+    }
+}
+
+void ExpectClip(const Model& model, std::string_view name, ClipWrap wrap) {
+    const AnimationClip* clip = Named(*model.Clips, name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_EQ(clip->Wrap, wrap) << name;
+    for (const Engine::AnimationTrack& track : clip->Tracks) {
+        // A rotation and its negative are the same.
+        const float sign = track.Target == Engine::AnimationTrack::Property::Rotation &&
+                                   Dot(track.Values.front(), track.Values.back()) < 0.0f
+                               ? -1.0f
+                               : 1.0f;
+        if (wrap == ClipWrap::Loop) {
+            EXPECT_THAT(track.Values.back() * sign, Testing::Near(track.Values.front(), 0.01f))
+                << model.Nodes[track.Bone].Name << " jumps where " << name << " loops";
+        }
+    }
+}
+
+class Cast : public testing::Test {
+protected:
+    Testing::TestRuntime _runtime{{.Assets = Testing::AssetSource::Game}};
+    Engine::AssetStore& _assets = _runtime.GetAssets();
+};
+
+class EnemyTemplate : public Cast, public testing::WithParamInterface<int> {
+protected:
+    void ExpectClips(const Model& model, const Json& driver) const {
+        struct Role {
+            const char* Field;
+            ClipWrap Wrap;
+            bool Needed;
+        };
+        const bool burrows =
+            _id == EnemyArchetypeId::MiniBossOrmivaneYshTarra || _id == EnemyArchetypeId::BossBaronGrummoth;
+        for (const Role& role :
+             {Role{"ClipIdle", ClipWrap::Loop, true}, Role{"ClipRun", ClipWrap::Loop, _preset.MoveSpeed > 0.0f},
+              Role{"ClipAttack", ClipWrap::Once, true}, Role{"ClipSpell", ClipWrap::Once, true},
+              Role{"ClipStun", ClipWrap::Loop, true}, Role{"ClipBurrow", ClipWrap::Loop, burrows},
+              Role{"ClipDeath", ClipWrap::Hold, _preset.IsBossTier()}}) {
+            const std::string_view name = driver[role.Field].String().value_or("");
+            EXPECT_EQ(!name.empty(), role.Needed) << role.Field;
+            if (!name.empty()) {
+                ExpectClip(model, name, role.Wrap);
+            }
+        }
+        if (const AnimationClip* death = Named(*model.Clips, driver["ClipDeath"].String().value_or(""))) {
+            EXPECT_LE(death->Length, 1.44f) << "the body is taken away after 1.25 s at 1.15 times the speed";
+        }
+        if (_preset.MoveSpeed > 0.0f) {
+            // Well inside the range over which the driver matches the clip to the ground.
+            EXPECT_NEAR(_preset.MoveSpeed / driver["RefRunSpeed"].Number().value_or(0.0), 1.0, 0.25);
+        }
+    }
+
+    void ExpectOverlays(const Template& enemy) const {
+        for (const char* name : {"ContactShadowDisc", "EliteAura", "ShieldDome", "GloomMarker"}) {
+            ASSERT_NE(Named(enemy.Children, name), nullptr) << name;
+        }
+        EXPECT_GT(Named(enemy.Children, "ContactShadowDisc")->Scale.x, _preset.Radius * 2.0f);
+        EXPECT_GT(Named(enemy.Children, "ShieldDome")->Scale.y, _preset.TargetVisualHeight);
+        EXPECT_GT(Named(enemy.Children, "GloomMarker")->Position.y, _preset.TargetVisualHeight);
+        EXPECT_EQ(Named(enemy.Children, "BaronVoidFissure") != nullptr, _id == EnemyArchetypeId::BossBaronGrummoth);
+    }
+
+    const EnemyArchetypeId _id = static_cast<EnemyArchetypeId>(GetParam());
+    const Core::EnemyArchetypeDefinition _preset = Core::EnemyArchetypeDefinition::CreatePreset(_id);
+};
+
+TEST_P(EnemyTemplate, HasTheSizeClipsAndChildrenOfItsKind) {
+    const auto enemy = _assets.Load<Template>(fmt::format("Enemies/Enemy_{}", ToString(_id)));
+    if (!enemy && _preset.IsBossTier()) {
+        GTEST_SKIP() << "not modelled yet";
+    }
+    ASSERT_TRUE(enemy);
+    const Template* visual = Named(enemy->Children, "ModelVisual");
+    ASSERT_TRUE(visual && visual->MountedModel && visual->MountedModel->Clips);
+    const ModelNode* body = BodyOf(*visual->MountedModel);
+    ASSERT_TRUE(body);
+
+    const Bounds box = body->Geometry->LocalBounds();
+    EXPECT_NEAR(box.Max.y / _preset.TargetVisualHeight, 1.0f, 0.06f);
+    EXPECT_LT(box.Min.y, 0.05f) << "it floats";
+    if (_preset.IsBossTier()) {
+        ExpectWithinBudgets(*body->Geometry, {10000, 5000, 1200});
+    } else if (_preset.Radius > 0.8f) {
+        ExpectWithinBudgets(*body->Geometry, {4000, 2000, 500});
+    } else {
+        ExpectWithinBudgets(*body->Geometry, {3000, 900, 300});
+    }
+
+    ASSERT_EQ(enemy->Components.at(0)["Type"].String(), "EnemyAnimationDriver");
+    ExpectClips(*visual->MountedModel, enemy->Components[0]);
+    ExpectOverlays(*enemy);
+    EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, EnemyTemplate, testing::Range(0, Core::EnemyArchetypeCount), [](const auto& kind) {
+    return std::string(ToString(static_cast<EnemyArchetypeId>(kind.param)));
+});
+
+class ChampionModel : public Cast, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ChampionModel, HasTheSizeClipsBonesAndSlotsThatTheRigsUse) {
+    const auto model = _assets.Load<Model>(fmt::format("Skins/{}/Zarn", GetParam()));
+    if (!model) {
+        GTEST_SKIP() << "not modelled yet";
+    }
+    const ModelNode* body = BodyOf(*model);
+    ASSERT_TRUE(body && model->Clips);
+
+    EXPECT_NEAR(body->Geometry->LocalBounds().Max.y, 1.9f, 0.4f);
+    ExpectWithinBudgets(*body->Geometry, {10000, 5000, 1200});
+    for (const std::string_view clip : Core::Skins::SkinAnimationClipResolver::ZarnGameplayRequiredClips) {
+        EXPECT_TRUE(Named(*model->Clips, clip)) << clip;
+    }
+    for (const char* clip : {"Idle_Loop", "Run_Base", "Run_Haste", "Spell4_Dash", "Paxwarden", "KnockUp_Loop"}) {
+        ExpectClip(*model, clip, ClipWrap::Loop);
+    }
+    ExpectClip(*model, "Recall", ClipWrap::Hold);
+    ExpectClip(*model, "Recall_Winddown", ClipWrap::Once);
+    for (const char* bone : {"Shadow_Root_Ground", "Shadow_Body2_Ground", "Shadow_Body3_Ground", "Shadow_Body4_Ground",
+                             "Shadow_Body1_SKN", "Shadow_Body2_SKN", "Shadow_Body3_SKN", "Shadow_Body4_SKN"}) {
+        EXPECT_TRUE(Named(model->Nodes, bone)) << bone;
+    }
+    for (const char* slot : {"Body", "Shadow", "EyeDefault", "Ult"}) {
+        EXPECT_TRUE(Named(body->Slots, slot)) << slot;
+    }
+    EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, ChampionModel,
+                         testing::Values("Classic", "Solvarren", "Halcyra", "Noctaris", "JubbletonParty"),
+                         [](const auto& skin) { return std::string(skin.param); });
+
+TEST_F(Cast, BlastConeSwaysAndBursts) {
+    const auto cone = _assets.Load<Template>("Props/BlastCone");
+    ASSERT_TRUE(cone && cone->MountedModel && cone->MountedModel->Clips);
+    ExpectClip(*cone->MountedModel, "Idle1", ClipWrap::Loop);
+    ExpectClip(*cone->MountedModel, "Trigger", ClipWrap::Once);
+    EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Tarnwick
