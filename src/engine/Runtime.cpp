@@ -86,7 +86,7 @@ void Runtime::RunFrame(float seconds) {
     _scene.Routines().ResumeWaiting(Routine::Wait::EndOfFrame);
     Present();
     _scene.ApplyRequests();
-    _ui->EndFrame();
+    _ui->FreeDestroyed();
 }
 
 void Runtime::BeginFrame(float seconds) {

@@ -11,7 +11,9 @@ Canvas::Canvas(SceneObject& object, int sortOrder, Vec2 referenceSize)
 }
 
 Canvas::~Canvas() {
+    // At once: when a scene is cleared, what its screens refer to may be the next thing to go.
     _root.Destroy();
+    GetContext().Ui.FreeDestroyed();
 }
 
 void Canvas::Update() {

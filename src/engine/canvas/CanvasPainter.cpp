@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasPainter.h"
 
 #include "engine/canvas/UiGraphic.h"
+#include "engine/render/Material.h"
 #include "engine/render/Overlay.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 constexpr float InvisibleAlpha = 0.002f;
 /// The texture slot that CanvasInk.glsl reads as plain white.
 constexpr float NoTexture = -1.0f;
+
+/// The share of the screen from which an image is worth a draw call of its own.
+constexpr float LargeShare = 0.025f;
 
 /// What a node takes from its ancestors.
 struct Inherited {
@@ -55,9 +59,24 @@ float KeepHairlineVisible(std::array<Vec2, 4>& corners) {
     return rect.Width() * rect.Height() / (size.x * size.y);
 }
 
+/// Where a glyph's edge lies in its field and how sharp it is, at the size it has on screen; zeros for a picture.
+Vec2 GlyphEdge(const DistanceField& field, const Affine2& toScreen) {
+    // In pixels. Without the extra weight, strokes thinner than a pixel turn grey in a small window.
+    constexpr float FadeWidth = 0.85f;
+    constexpr float ExtraWeight = 0.1f;
+    if (field.Edge <= 0.0f) {
+        return Vec2(0.0f);
+    }
+    const float perPixel = field.Slope / std::sqrt(std::abs(toScreen.Determinant()));
+    const float fade = std::max(field.Softness, perPixel * FadeWidth);
+    // The fade must end before the field does, or the glyph's quad would show.
+    return {std::max(field.Edge - perPixel * ExtraWeight, fade * 0.5f), 1.0f / fade};
+}
+
 class Painter {
 public:
-    Painter(const Material* canvasMaterial, Overlay& overlay) : _canvasMaterial(canvasMaterial), _overlay(overlay) {}
+    Painter(const CanvasMaterials& materials, Vec2 screenSize, Overlay& overlay)
+        : _materials(materials), _largeArea(screenSize.x * screenSize.y * LargeShare), _overlay(overlay) {}
 
     void PaintNode(UiNode& node, Inherited inherited) {
         inherited.Alpha *= node.GroupAlpha();
@@ -84,6 +103,8 @@ private:
     struct Stamp {
         const UiGraphic& Graphic;
         const Inherited& From;
+        /// Draws only this graphic's picture; null for the shared material.
+        const Material* Solo;
         Color Own;
         Color Tint;
         Vec2 Offset{0.0f};
@@ -95,17 +116,33 @@ private:
             return;
         }
         const std::span<const UiQuad> quads = graphic.Mesh().Quads();
+        const Material* solo = SoloMaterial(graphic, inherited);
         if (const auto& outline = graphic.Outline()) {
             const Color color = outline->Tint.WithAlpha(outline->Tint.A * graphic.GetColor().A);
             for (const Vec2 side : CornersOf({Vec2(-1.0f), Vec2(1.0f)})) {
                 for (const UiQuad& quad : quads) {
-                    PaintQuad(quad, {graphic, inherited, color, tint, outline->Distance * side});
+                    PaintQuad(quad, {graphic, inherited, solo, color, tint, outline->Distance * side});
                 }
             }
         }
         for (const UiQuad& quad : quads) {
-            PaintQuad(quad, {graphic, inherited, graphic.GetColor(), tint});
+            PaintQuad(quad, {graphic, inherited, solo, graphic.GetColor(), tint});
         }
+    }
+
+    const Material* SoloMaterial(UiGraphic& graphic, const Inherited& inherited) const {
+        if (graphic.GetMaterial()) {
+            return graphic.GetMaterial().get();
+        }
+        const std::span<const UiQuad> quads = graphic.Mesh().Quads();
+        float area = 0.0f;
+        for (const UiQuad& quad : quads) {
+            if (quad.Field.Edge > 0.0f || inherited.Mask != nullptr) {
+                return nullptr;
+            }
+            area += std::abs(Cross(quad.Corners[2] - quad.Corners[0], quad.Corners[3] - quad.Corners[1])) * 0.5f;
+        }
+        return area * std::abs(graphic.LocalToScreen().Determinant()) >= _largeArea ? _materials.Large.get() : nullptr;
     }
 
     void PaintQuad(const UiQuad& quad, const Stamp& stamp) {
@@ -123,13 +160,9 @@ private:
         Color tint = (quad.KeepsColor ? Colors::White.WithAlpha(stamp.Own.A) : stamp.Own) * stamp.Tint;
         tint.A *= quad.Picture == nullptr ? KeepHairlineVisible(corners) : 1.0f;
 
-        // A glyph's edge fades over one pixel, or over its softness if that is more, and must end inside its quad.
-        const float perPixel = quad.Field.Slope / std::sqrt(std::abs(toScreen.Determinant()));
-        const float fade = std::max(quad.Field.Softness, perPixel);
-        const bool isGlyph = quad.Field.Edge > 0.0f;
         const UiGraphic* mask = stamp.From.Mask;
-        const Vec4 params(TakeSlot(quad.Picture, stamp), isGlyph ? std::max(quad.Field.Edge, fade * 0.5f) : 0.0f,
-                          isGlyph ? 1.0f / fade : 0.0f, mask != nullptr ? 1.0f : 0.0f);
+        const Vec4 params(TakeSlot(quad.Picture, stamp), GlyphEdge(quad.Field, toScreen),
+                          mask != nullptr ? 1.0f : 0.0f);
 
         const auto first = static_cast<std::uint32_t>(_overlay.Vertices.size());
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -147,12 +180,12 @@ private:
 
     /// Makes the last batch one that can draw this picture, and returns the picture's slot in it.
     float TakeSlot(const Texture* picture, const Stamp& stamp) {
-        const Material* own = stamp.Graphic.GetMaterial().get();
-        const OverlayBatch wanted{.Surface = own != nullptr ? own : _canvasMaterial,
+        const OverlayBatch wanted{.Surface = stamp.Solo != nullptr ? stamp.Solo : _materials.Shared.get(),
                                   .Mask = stamp.From.Mask != nullptr ? stamp.From.Mask->MaskShape() : nullptr,
                                   .Clip = ToPixels(stamp.From.Clip),
                                   .Indices = {static_cast<std::uint32_t>(_overlay.Indices.size()), 0}};
-        if (_overlay.Batches.empty() || !CanJoin(_overlay.Batches.back(), wanted, picture)) {
+        if (_overlay.Batches.empty() || !CanJoin(_overlay.Batches.back(), wanted, picture) ||
+            (stamp.Solo != nullptr && _overlay.Batches.back().Textures[0] != picture)) {
             _overlay.Batches.push_back(wanted);
         }
         OverlayBatch& batch = _overlay.Batches.back();
@@ -177,15 +210,20 @@ private:
                (picture == nullptr || SlotFor(batch, picture) < batch.Textures.size());
     }
 
-    const Material* _canvasMaterial;
+    const CanvasMaterials& _materials;
+    float _largeArea;
     Overlay& _overlay;
 };
 
 } // namespace
 
-void PaintCanvases(UiNode& screen, const Material* canvasMaterial, Overlay& overlay) {
+CanvasMaterials CanvasMaterials::Create(AssetStore& assets) {
+    return {Material::Create(assets, "Engine/Canvas"), Material::Create(assets, "Engine/CanvasPicture")};
+}
+
+void PaintCanvases(UiNode& screen, const CanvasMaterials& materials, Overlay& overlay) {
     overlay.Clear();
-    Painter(canvasMaterial, overlay).PaintNode(screen, {});
+    Painter(materials, screen.Size(), overlay).PaintNode(screen, {});
 }
 
 } // namespace Tarnwick::Engine

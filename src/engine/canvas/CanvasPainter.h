@@ -1,13 +1,25 @@
 #pragma once
 
+#include <memory>
+
 namespace Tarnwick::Engine {
 
+class AssetStore;
 class Material;
 class UiNode;
 struct Overlay;
 
-/// Refills `overlay` with everything shown under `screen`. Pictures, text and masks share one material and one draw
-/// call until it has used eight textures; only a clip or a graphic's own material starts another sooner.
-void PaintCanvases(UiNode& screen, const Material* canvasMaterial, Overlay& overlay);
+struct CanvasMaterials {
+    /// Draws pictures, text and masks from up to eight textures at once.
+    std::shared_ptr<Material> Shared;
+    /// Draws one picture, and is far cheaper for each pixel.
+    std::shared_ptr<Material> Large;
+
+    static CanvasMaterials Create(AssetStore& assets);
+};
+
+/// Refills `overlay` with everything shown under `screen`. Graphics share a draw call until it has used eight textures;
+/// a clip, a large image or one with its own material starts another sooner.
+void PaintCanvases(UiNode& screen, const CanvasMaterials& materials, Overlay& overlay);
 
 } // namespace Tarnwick::Engine

@@ -156,7 +156,7 @@ UiControl* UiFocus::Neighbour(const UiControl& from, NavDirection direction) con
 }
 
 void UiFocus::Move(NavDirection direction) {
-    if (!_navigationEnabled) {
+    if (IsSuspended()) {
         return;
     }
     UiControl* from = Reachable();
@@ -182,7 +182,7 @@ void UiFocus::PassTyping(Input& input) {
 
 bool UiFocus::Submit() {
     UiControl* control = Reachable();
-    if (!_navigationEnabled || control == nullptr || !control->IsInteractable()) {
+    if (IsSuspended() || control == nullptr || !control->IsInteractable()) {
         return false;
     }
     control->OnSubmit();

@@ -20,8 +20,10 @@ public:
     /// The modal that is drawn last, or null while none is shown.
     UiNode* TopModal() const;
 
-    /// While off, directions and submit do nothing: for capturing a key binding.
-    void SetNavigationEnabled(bool enabled) { _navigationEnabled = enabled; }
+    /// For capturing a key binding: directions and submit do nothing until they are resumed, or `screen` is gone
+    /// from view.
+    void SuspendNavigation(UiNode& screen) { _suspendedBy = screen; }
+    void ResumeNavigation() { _suspendedBy = {}; }
     /// One step. If the focus is not in the top modal, it goes to that modal's first control instead.
     void Move(NavDirection direction);
     /// Returns whether a control took the press.
@@ -40,6 +42,7 @@ private:
     static constexpr float RepeatDelaySeconds = 0.4f;
     static constexpr float RepeatIntervalSeconds = 0.11f;
 
+    bool IsSuspended() const { return _suspendedBy && _suspendedBy->IsShown(); }
     void Change(UiControl* control);
     /// The focused control, unless a modal has opened over it.
     UiControl* Reachable() const;
@@ -49,7 +52,7 @@ private:
     UiHandle<UiControl> _current;
     /// The control that the last pointer press gave the focus to.
     UiHandle<UiControl> _pressFocused;
-    bool _navigationEnabled = true;
+    UiHandle<> _suspendedBy;
     std::optional<NavDirection> _held;
     UiHandle<> _modalWhenPressed;
     float _untilRepeat = 0.0f;

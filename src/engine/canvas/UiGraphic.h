@@ -35,7 +35,7 @@ public:
     void SetHitTarget(bool hitTarget) { _hitTarget = hitTarget; }
     bool IsHitTarget() const { return _hitTarget; }
 
-    /// Null is the canvas's own material.
+    /// For images; null is the canvas's own material.
     void SetMaterial(std::shared_ptr<Material> material);
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
     void SetOutline(std::optional<UiOutline> outline);

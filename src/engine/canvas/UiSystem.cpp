@@ -1,9 +1,7 @@
 #include "engine/canvas/UiSystem.h"
 
-#include "engine/canvas/CanvasPainter.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Material.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -48,11 +46,14 @@ UiSystem::UiSystem(Input& input, Display& display, const Time& time, AssetStore&
     : _input(input), _display(display), _time(time), _assets(assets),
       _screen({*this, nullptr, "Screen", FromCorner(Vec2(0.0f))}), _focus(_screen), _pointers(_screen, _focus) {}
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    _screen.DestroyChildren();
+    FreeDestroyed();
+}
 
 UiNode& UiSystem::AddCanvas(std::string_view name, int sortOrder, Vec2 referenceSize) {
-    if (!_material) {
-        _material = Material::Create(_assets, "Engine/Canvas");
+    if (!_materials.Shared) {
+        _materials = CanvasMaterials::Create(_assets);
     }
     UiNode& root = _screen.Add(name);
     _canvases.insert(std::ranges::upper_bound(_canvases, sortOrder, {}, &CanvasRoot::SortOrder),
@@ -162,13 +163,15 @@ void UiSystem::Update() {
 
 void UiSystem::Paint(Overlay& overlay) {
     if (std::exchange(_needsRepaint, false)) {
-        PaintCanvases(_screen, _material.get(), overlay);
+        PaintCanvases(_screen, _materials, overlay);
     }
 }
 
-void UiSystem::EndFrame() {
-    // A destructor may destroy other nodes, and those wait for the next frame.
-    const auto buried = std::exchange(_buried, {});
+void UiSystem::FreeDestroyed() {
+    // A destructor may destroy other nodes.
+    while (!_buried.empty()) {
+        std::exchange(_buried, {}).clear();
+    }
 }
 
 } // namespace Tarnwick::Engine

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/PointerRouter.h"
 #include "engine/canvas/UiFocus.h"
 
 namespace Tarnwick::Engine {
 
-class AssetStore;
 class Display;
 class Input;
-class Material;
 class Time;
-struct Overlay;
 
 /// Owns every canvas, turns the input devices into events for them, and paints them. There is one for the life of the
 /// `Runtime`, as `Context::Ui`.
@@ -43,7 +41,8 @@ public:
     void Update();
     /// Refills `overlay`, unless nothing has changed since the last time.
     void Paint(Overlay& overlay);
-    void EndFrame();
+    /// Never while a handler is running.
+    void FreeDestroyed();
 
     /// For nodes: something that is drawn has changed.
     void RequestRepaint() { _needsRepaint = true; }
@@ -66,7 +65,7 @@ private:
     const Time& _time;
     AssetStore& _assets;
     /// Made with the first canvas.
-    std::shared_ptr<Material> _material;
+    CanvasMaterials _materials;
     bool _needsRepaint = true;
     std::int64_t _lastEventFrame = -1;
     std::vector<std::unique_ptr<UiNode>> _buried;

@@ -17,6 +17,8 @@ using Engine::NavigationMode;
 using Engine::Place;
 using Engine::PointerEvent;
 using Engine::PointerId;
+using Engine::ScrollBarLook;
+using Engine::ScrollOptions;
 using Engine::StackAxis;
 using Engine::StackLayout;
 using Engine::TextAlign;

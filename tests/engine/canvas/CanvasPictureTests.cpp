@@ -55,6 +55,15 @@ TEST_F(CanvasPictureSlow, EverySlotShowsItsOwnPictureBlendedInSrgbInsideMasksAnd
     EXPECT_EQ(At(50, 60), Colors::Black);
 }
 
+TEST_F(CanvasPictureSlow, LargeImagesInARowKeepTheirOwnPictures) {
+    Root.Add<UiImage>("Red", Place::Fill(), Row({{1, 0, 0}}));
+    Root.Add<UiImage>("Flat", Place::Zone({0.3f, 0}, {1, 1}), Color{0, 1, 0});
+    Root.Add<UiImage>("Blue", Place::Zone({0.6f, 0}, {1, 1}), Row({{0, 0, 1}}));
+    Draw();
+    EXPECT_THAT((std::array{At(20, 45), At(70, 45), At(140, 45)}),
+                testing::ElementsAre(Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}));
+}
+
 TEST_F(CanvasPictureSlow, TheFontsHoldEverySignTheGameWrites) {
     for (const char* path : {"Fonts/QuarnSerif_Regular_SDF", "Fonts/QuarnSerif_Bold_SDF", "Fonts/Default_SDF"}) {
         const auto font = Game.GetAssets().Load<Font>(path);

@@ -92,7 +92,7 @@ TEST_F(CanvasFocus, AHeldStickRepeatsUnlessItWasHeldBeforeTheScreenOpened) {
     Game.RunSeconds(0.25f);
     EXPECT_EQ(Focused(), "3");
 
-    Ui.Focus().SetNavigationEnabled(false);
+    Ui.Focus().SuspendNavigation(modal);
     Game.RunSeconds(1);
     Game.Tap(Key::Enter);
     EXPECT_EQ(Focused() + Clicks, "3");

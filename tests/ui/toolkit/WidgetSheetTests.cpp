@@ -69,7 +69,7 @@ TEST_F(WidgetSheetSlow, DrawsInFewCalls) {
     Game.RunFrame(0.3f);
     Game.RunFrame(0.35f);
 
-    EXPECT_LT(Game.GetContext().Render.Overlay.Batches.size(), 10U);
+    EXPECT_LT(Game.GetContext().Render.Overlay.Batches.size(), 25U);
     if (const char* file = std::getenv("TARNWICK_WIDGET_SHEET")) {
         EXPECT_TRUE(Game.Capture().SavePng(file));
     }

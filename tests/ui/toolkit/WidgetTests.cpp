@@ -1,3 +1,5 @@
+#include "audio/AudioManager.h"
+#include "engine/sound/AudioClip.h"
 #include "ui/toolkit/ToolkitTest.h"
 
 namespace Tarnwick::UI {
@@ -36,6 +38,28 @@ TEST_F(Widgets, AButtonSwellsUnderThePointerAndComesBackAtRest) {
     button.SetActive(false);
     EXPECT_EQ(button.Scale().x, 1);
     EXPECT_FALSE(ring.IsEnabled());
+}
+
+TEST_F(Widgets, AButtonSoundsBeforeItsHandlerAndIsSilentWhileDisabled) {
+    for (const std::string cue : {"sfx_ui_click", "sfx_ui_hover"}) {
+        Game.GetAssets().Put("Audio/SFX/" + cue,
+                             std::make_shared<Engine::AudioClip>(cue, std::vector(100, 0.5f), 1, 1000));
+    }
+    Audio::AudioManager audio(Game.GetContext());
+    const UiFactory loud(Theme, Profile, &audio);
+    UiButton& button = loud.CreateOrnateButton(Root, "Buy", Corner, "", ButtonStyle::Secondary, 20, {});
+    std::string heard;
+    button.SetOnClick([&] { heard = audio.History().LastPlayedSfxCue; });
+
+    button.SetInteractable(false);
+    Click(button);
+    EXPECT_EQ(audio.History().TotalSfxPlayedCount, 0);
+    button.SetInteractable(true);
+    Hover(Root);
+    Hover(button);
+    EXPECT_EQ(audio.History().LastPlayedSfxCue, "sfx_ui_hover");
+    Click(button);
+    EXPECT_EQ(heard, "sfx_ui_click");
 }
 
 TEST_F(Widgets, ALockedRowLightsOnlyItsIcon) {

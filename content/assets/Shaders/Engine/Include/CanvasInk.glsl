@@ -26,6 +26,9 @@ float CanvasMask() {
     return textureLod(uMask, vExtra.xy, 0.0).a * inside.x * inside.y;
 }
 
+// The tinted picture of a draw call that has only one, as all do that are not on Engine/Canvas.
+vec4 CanvasPicture() { return Saturate(texture(uTexture0, vUv, CanvasMipBias) * vColor); }
+
 // The picture or glyph, tinted and masked.
 vec4 CanvasInk() {
     vec4 texel = CanvasTexel();
