@@ -5,7 +5,7 @@
 @property color _BaseColor = 1 1 1 1 instanced // alpha 0 hides the surface with its shadow and outline
 @property color _EmissionColor = 0 0 0 1 instanced
 @property color _RimColor = 0.62 0.74 0.95 1 instanced
-@property float _RimStrength = 0.08 instanced
+@property float _RimStrength = 0 instanced
 @property float _HitFlash = 0 instanced
 @property float _DoomFactor = 0 instanced
 @property float _StealthFactor = 0 instanced
@@ -47,10 +47,11 @@ const vec3 DoomGlow = vec3(0.04, 0.8, 1.0);
 const vec3 StealthTint = vec3(0.55, 0.68, 0.95);
 const float GlowIntensity = 1.9;
 
-// A thin cool edge on the side away from the sun parts a figure from the ground behind it.
+// A thin cool edge on the side away from the sun parts a figure from the ground behind it. Level ground,
+// which is all edge from a low camera, gets none.
 float BackLight(vec3 normal, float edge) {
     vec3 behind = SafeNormalize(vec3(-uSunDirection.x, 0.55, -uSunDirection.z) + 0.6 * uCameraForward);
-    return smoothstep(0.58, 0.68, edge) * smoothstep(0.0, 0.5, dot(normal, behind));
+    return smoothstep(0.58, 0.68, edge) * smoothstep(0.0, 0.5, dot(normal, behind)) * smoothstep(0.95, 0.8, normal.y);
 }
 
 vec4 Frag() {
@@ -65,7 +66,7 @@ vec4 Frag() {
     float facing = dot(normal, uSunDirection);
     float lit = smoothstep(0.05, 0.15, facing) * mix(0.1, 1.0, SunShadow(vPosition, smoothNormal));
     vec3 litTone = LitTone();
-    vec3 light = mix(ShadeTone(normal), litTone * (0.9 + 0.2 * smoothstep(0.68, 0.74, facing)), lit);
+    vec3 light = mix(ShadeTone(normal), litTone * (0.8 + 0.26 * smoothstep(0.6, 0.68, facing)), lit);
     light += PointLights(vPosition, normal, 0.25) * 0.6;
     vec3 color = albedo.rgb * mix(light, vec3(1.0), _UnlitArtBlend);
     color += BackLight(normal, edge) * (1.0 - 0.6 * faceting) * (0.55 * albedo.rgb + vec3(0.05, 0.09, 0.16)) * litTone;
@@ -85,7 +86,7 @@ vec4 Frag() {
     color += _RimColor.rgb * (2.0 * _RimStrength * rim) + _EmissionColor.rgb;
     color += DoomGlow * _DoomFactor * rim * (0.3 + 0.15 * sin(5.0 * uTime + 4.0 * vPosition.y));
     color *= mix(vec3(1.0), StealthTint, _StealthFactor);
-    color = mix(color, vec3(1.25, 1.15, 1.05), 0.6 * _HitFlash);
+    color += _HitFlash * (1.2 * color + vec3(0.3, 0.27, 0.24) * (1.0 + edge));
     return ApplyFog(vec4(color, albedo.a), vPosition);
 }
 
@@ -97,11 +98,12 @@ vec4 Frag() { return Albedo(); }
 @pass QuarnToonInk
 @cull front
 @vertex
-// The settings give the width of one side of a hairline; our brush is broader.
-const float BrushWidth = 1.8;
+// The settings describe a hairline seen from the play camera. Our brush is broader, and grows a little close up.
+const float BrushWidth = 2.0;
+const float PlayViewHeight = 18.0;
 
 void Vert(inout Vertex v) {
-    float pixel = ViewDepth(v.Position) * uViewHeight / 1080.0;
+    float pixel = sqrt(max(ViewDepth(v.Position), 0.0) * uViewHeight * PlayViewHeight) / 1080.0;
     float width = BrushWidth * min(_QuarnToonInkParams.x * pixel, _QuarnToonInkParams.y) * _QuarnToonInkParams.w;
     float share = (1.0 - v.Extra.z) * (1.0 - smoothstep(0.2, 0.8, v.Extra.x));
     vec3 outward = dot(v.Tangent, v.Tangent) > 0.5 ? v.Tangent : v.Normal;

@@ -10,7 +10,8 @@ void GpuTimer::Begin() {
             break;
         }
         glGetQueryObjectuiv(QueryOf(_read), GL_QUERY_RESULT, &result);
-        _milliseconds = static_cast<float>(result) * 1e-6f;
+        // Some drivers time their very first query from the dawn of their clock, and the result saturates.
+        _milliseconds = result == UINT32_MAX ? _milliseconds : static_cast<float>(result) * 1e-6f;
     }
     _isTiming = _begun - _read < _queries.size();
     if (_isTiming) {

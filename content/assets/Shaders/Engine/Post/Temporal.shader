@@ -80,5 +80,5 @@ vec4 Frag() {
     vec3 high = max(m, max(max(n, s), max(e, w))).rgb;
     vec3 room = sqrt(Saturate(min(low, 1.0 - high) / max(high, 1e-4)));
     vec3 detail = m.rgb - 0.25 * (n + s + e + w).rgb;
-    return vec4(m.rgb + 3.0 * _Sharpening * room * detail, m.a);
+    return vec4(m.rgb + 2.0 * _Sharpening * room * detail, m.a);
 }
