@@ -31,7 +31,7 @@ struct Context {
     ComponentRegistry& Components;
     RenderWorld& Render;
     /// For capturing the frame; null when nothing is drawn.
-    const RenderPipeline* Pipeline;
+    RenderPipeline* Pipeline;
     Engine::Mixer& Mixer;
     /// For whatever only shows, particles included. The rules have generators of their own.
     Tarnwick::Random& Random;
