@@ -112,6 +112,7 @@ TEST_F(DrawPlanTest, DetailFollowsSizeOnScreenAndShadowsTakeTheCoarsest) {
     MeshRenderer& renderer = Place(Named("body", 2000), {});
     renderer.SetMesh(std::make_shared<Mesh>(data));
     Game.Spawn<Light>();
+    World.Settings.Shadows.CascadeCount = 1;
 
     struct Case {
         float Distance;
@@ -126,6 +127,16 @@ TEST_F(DrawPlanTest, DetailFollowsSizeOnScreenAndShadowsTakeTheCoarsest) {
         EXPECT_EQ(Plan.OpaqueBatches().front().Key.Indices.Count, indices) << distance;
         EXPECT_EQ(Plan.ShadowBatches(0).front().Key.Indices.Count, 6U);
     }
+}
+
+TEST_F(DrawPlanTest, ACasterIsDrawnOnlyIntoTheCascadesThatItsShadowReaches) {
+    Game.Spawn<Light>().GetTransform().SetRotation(Euler(45.0f, 0.0f, 0.0f));
+    Place(Named("low", 2000), {0.0f, 0.0f, 10.0f});
+    Place(Named("high", 2000), {0.0f, 25.0f, 10.0f}); // above the view; its shadow lands 35 m away
+    Place(Named("aside", 2000), {30.0f, 0.0f, 10.0f});
+    Build();
+    EXPECT_THAT(Describe(Plan.ShadowBatches(0)), ElementsAre("1 low", "1 high"));
+    EXPECT_THAT(Describe(Plan.ShadowBatches(1)), ElementsAre("1 high"));
 }
 
 TEST_F(DrawPlanTest, ShadowTexelsHoldStillInTheWorldWhileTheCameraMovesAndTurns) {

@@ -17,10 +17,13 @@ public:
     std::span<const Vec4> Planes() const { return {_planes.data(), _count}; }
 
     /// May be true of a box that lies just off a corner. A box that is not finite is outside.
-    bool Touches(Vec3 center, Vec3 extents) const {
+    /// With a `sweep`, it is about all the space that the box passes through as it moves that far.
+    bool Touches(Vec3 center, Vec3 extents, Vec3 sweep = {}) const {
         return std::ranges::all_of(Planes(), [&](Vec4 plane) {
             const Vec3 inward(plane);
-            return Dot(inward, center) + Dot(glm::abs(inward), extents) + plane.w >= 0.0f;
+            return Dot(inward, center) + Dot(glm::abs(inward), extents) + std::max(Dot(inward, sweep), 0.0f) +
+                       plane.w >=
+                   0.0f;
         });
     }
 

@@ -15,6 +15,7 @@ constexpr int LargestMap = 4096;
 constexpr float MarginTexels = 6.0f;
 /// Depth kept for casters that stand between the sun and the view, in metres.
 constexpr float CasterRoom = 30.0f;
+constexpr float LongestShadow = 1000.0f;
 
 int FilterTapsFor(const ShadowSettings& settings, const Light& sun) {
     if (settings.Quality == ShadowQuality::HardOnly || sun.Shadows == LightShadows::Hard) {
@@ -52,19 +53,23 @@ ShadowCascade FitCascade(const View& view, const SunShadows& shadows, float star
     const Mat3 lightAxes = glm::transpose(toLight);
     const Vec3 center = lightAxes * cascade.Center;
     for (const Vec3 inward : {lightAxes[0], -lightAxes[0], lightAxes[1], -lightAxes[1]}) {
-        cascade.Casters.AddPlane(inward, center - inward * (0.5f * cascade.Width));
+        cascade.Receivers.AddPlane(inward, center - inward * (0.5f * cascade.Width));
     }
-    // A caster outside the slice still counts if the light carries its shadow in through that side.
     const CullVolume slice = view.Slice(start, end);
     for (const Vec4 plane : slice.Planes()) {
-        if (Dot(Vec3(plane), lightAxes[2]) <= 0.0f) {
-            cascade.Casters.AddPlane(plane + Vec4(0.0f, 0.0f, 0.0f, MarginTexels * texel));
-        }
+        cascade.Receivers.AddPlane(plane + Vec4(0.0f, 0.0f, 0.0f, MarginTexels * texel));
     }
     return cascade;
 }
 
 } // namespace
+
+bool SunShadows::CanShade(int cascade, const Bounds& caster, float floor) const {
+    const Vec3 travel(Rotation[0].z, Rotation[1].z, Rotation[2].z);
+    const float length =
+        travel.y < 0.0f ? Clamp((floor - caster.Max.y) / travel.y, 0.0f, LongestShadow) : LongestShadow;
+    return Cascades[cascade].Receivers.Touches(caster.Center(), caster.Extents(), travel * length);
+}
 
 SunShadows SunShadows::Fit(const View& view, const ShadowSettings& settings, const Light* sun) {
     SunShadows shadows;

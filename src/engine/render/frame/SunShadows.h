@@ -12,7 +12,7 @@ struct ShadowCascade {
     Vec3 Center{};      ///< in light space, on a whole texel
     float Width = 0.0f;
     Mat4 ViewProjection{1.0f};
-    CullVolume Casters; ///< holds whatever can shade this cascade's slice of the view
+    CullVolume Receivers; ///< the slice of the view that reads this map
 };
 
 /// How one view's shadow maps lie over the world. Each covers the sphere around its slice of the view and moves by
@@ -25,6 +25,9 @@ struct SunShadows {
     float DepthRange = 1.0f;
     float Distance = 0.0f;
     std::array<ShadowCascade, ShadowSettings::MaxCascades> Cascades;
+
+    /// Whether the shadow of a box can fall on anything in a cascade, where nothing lies below the height `floor`.
+    bool CanShade(int cascade, const Bounds& caster, float floor) const;
 
     /// `sun` may be null.
     static SunShadows Fit(const View& view, const ShadowSettings& settings, const Light* sun);

@@ -44,10 +44,10 @@ void VisibleSet::Collect(const RenderWorld& world, const Engine::View& view, con
     _bones.clear();
     _streamVertices.clear();
     _streamIndices.clear();
-    _shadowCasterCount = 0;
     for (Renderer* renderer : world.Renderers()) {
         renderer->Submit(*this);
     }
+    DropUnseenShadows();
 }
 
 bool VisibleSet::Sees(const Bounds& bounds) const {
@@ -97,11 +97,9 @@ std::uint8_t VisibleSet::SeenBy(const Renderer& renderer, const Bounds& bounds) 
     if (bounds.IsEmpty()) {
         return 0;
     }
-    const Vec3 center = bounds.Center();
-    const Vec3 extents = bounds.Extents();
-    std::uint8_t seenBy = _frustum.Touches(center, extents) ? DrawItem::SeenByCamera : 0;
+    std::uint8_t seenBy = Sees(bounds) ? DrawItem::SeenByCamera : 0;
     for (int cascade = 0; renderer.CastsShadows() && cascade < _shadows->CascadeCount; ++cascade) {
-        if (_shadows->Cascades[cascade].Casters.Touches(center, extents)) {
+        if (_shadows->CanShade(cascade, bounds, -Infinity)) {
             seenBy |= DrawItem::SeenByCascade(cascade);
         }
     }
@@ -118,7 +116,6 @@ bool VisibleSet::AddSlots(const Renderer& renderer, const Mesh& mesh, const Plac
     const float viewHeight = 2.0f * _view->HalfSize.y * Distance(placement.Box.Center(), _view->Pose.Position);
     const float screenSize = size * _detailBias / std::max(viewHeight, 0.001f);
 
-    bool castsShadow = false;
     const std::vector<SubMesh>& subMeshes = mesh.Data().SubMeshes;
     for (std::size_t slot = 0; slot < subMeshes.size(); ++slot) {
         if (DrawItem* item = AddItem(renderer, slot, placement, seenBy)) {
@@ -126,10 +123,8 @@ bool VisibleSet::AddSlots(const Renderer& renderer, const Mesh& mesh, const Plac
             item->Key.Indices = PickLevel(subMeshes[slot], screenSize);
             item->Key.BonesPerVertex = static_cast<std::uint8_t>(bonesPerVertex);
             item->ShadowIndices = subMeshes[slot].Levels.back();
-            castsShadow = castsShadow || item->SeenBy > DrawItem::SeenByCamera;
         }
     }
-    _shadowCasterCount += castsShadow ? 1 : 0;
     return true;
 }
 
@@ -155,6 +150,7 @@ DrawItem* VisibleSet::AddItem(const Renderer& renderer, std::size_t slot, const 
     item.Key.ReceivesShadows = renderer.ReceivesShadows();
     item.Key.IsMirrored = glm::determinant(Mat3(placement.ToWorld)) < 0.0f;
     item.Record = RangeFrom(_records.size(), DrawBatch::RecordHeaderLength);
+    item.Box = placement.Box;
     item.Distance = Distance(placement.Box.Center(), _view->Pose.Position);
     item.LayerMask = renderer.LayerMask();
     item.SeenBy = seenBy;
@@ -195,6 +191,27 @@ void VisibleSet::ApplyOverrides(const Renderer& renderer, std::size_t slot, Draw
     }
     item.Key.HasInstancedValues = _records.size() > firstValue;
     item.Record.Count = static_cast<std::uint32_t>(_records.size()) - item.Record.First;
+}
+
+// From above, most of the view lies under the ground. Once we know how low the visible things go, each shadow has an
+// end, and most casters turn out to matter to one cascade at most.
+void VisibleSet::DropUnseenShadows() {
+    float floor = Infinity;
+    for (const DrawItem& item : _items) {
+        if (item.Key.ReceivesShadows && (item.SeenBy & DrawItem::SeenByCamera) != 0) {
+            floor = std::min(floor, item.Box.Min.y);
+        }
+    }
+    _shadowCasterCount = 0;
+    for (DrawItem& item : _items) {
+        for (int cascade = 0; cascade < _shadows->CascadeCount; ++cascade) {
+            const std::uint8_t bit = DrawItem::SeenByCascade(cascade);
+            if ((item.SeenBy & bit) != 0 && !_shadows->CanShade(cascade, item.Box, floor)) {
+                item.SeenBy ^= bit;
+            }
+        }
+        _shadowCasterCount += item.SeenBy > DrawItem::SeenByCamera ? 1 : 0;
+    }
 }
 
 } // namespace Tarnwick::Engine

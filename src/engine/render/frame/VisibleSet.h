@@ -19,6 +19,7 @@ struct DrawItem {
     IndexRange Record;         ///< in `VisibleSet::Records`
     IndexRange StreamVertices; ///< these two for streamed geometry only
     IndexRange StreamIndices;
+    Bounds Box;
     float Distance = 0.0f;
     std::uint32_t LayerMask = 0;
     std::uint8_t SeenBy = 0;
@@ -38,6 +39,7 @@ public:
     std::span<const Vec4> Bones() const { return _bones; }
     std::span<const StreamVertex> StreamVertices() const { return _streamVertices; }
     std::span<const std::uint32_t> StreamIndices() const { return _streamIndices; }
+    /// In material slots.
     int ShadowCasterCount() const { return _shadowCasterCount; }
 
 private:
@@ -61,6 +63,7 @@ private:
     /// Null for a slot that draws nothing.
     DrawItem* AddItem(const Renderer& renderer, std::size_t slot, const Placement& placement, std::uint8_t seenBy);
     void ApplyOverrides(const Renderer& renderer, std::size_t slot, DrawItem& item);
+    void DropUnseenShadows();
 
     const Material& _errorMaterial;
     const Engine::View* _view = nullptr;
