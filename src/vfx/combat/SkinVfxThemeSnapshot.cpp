@@ -1,0 +1,23 @@
+#include "vfx/combat/SkinVfxThemeSnapshot.h"
+
+#include "skins/SkinVfxProfileSO.h"
+#include "vfx/combat/SkinVfxThemeRuntime.h"
+
+namespace Tarnwick::VFX {
+
+Color SkinVfxThemeSnapshot::PickConfettiOrBase(int index, Color baseColor, float confettiBlend) const {
+    if (!Palette.EnableConfettiAccents) {
+        return baseColor;
+    }
+    const Color confetti = Palette.PickConfettiColor(index, baseColor);
+    return confettiBlend >= 0.999f ? confetti : Lerp(baseColor, confetti, confettiBlend);
+}
+
+Core::Skins::TemplateRef SkinVfxThemeSnapshot::TryResolvePrefabOverride(CuratedVfxId id) const {
+    if (IsVanilla || !ActiveProfile || !SkinVfxThemeRuntime::IsZarnCuratedEffect(id)) {
+        return nullptr;
+    }
+    return ActiveProfile->TryFindLocalTemplate(NameOf(id));
+}
+
+} // namespace Tarnwick::VFX
