@@ -35,10 +35,10 @@ private:
         EffectClock Clock = {};
 
         void SetShown(bool shown) const;
+        void Draw() const;
     };
 
     void Update() override;
-    void FaceCamera(const Entry& entry) const;
 
     EffectPool<Entry> _entries{MaxTexts};
     bool _numbersEnabled = true;

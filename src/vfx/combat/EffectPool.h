@@ -48,6 +48,14 @@ public:
         }
     }
 
+    /// For effects that have a `Clock` and `Draw()`: ages them, redraws those that live on and puts away the rest.
+    void Step(float dt) {
+        KeepIf([dt](Effect& effect) { return effect.Clock.Advance(dt); });
+        for (Effect& effect : _live) {
+            effect.Draw();
+        }
+    }
+
     /// Puts away the oldest effect if there are `cap` or more.
     void MakeRoom(int cap) {
         if (Count() >= cap) {

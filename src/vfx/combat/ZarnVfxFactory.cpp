@@ -7,7 +7,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
-#include "vfx/combat/ZarnShaderProps.h"
 
 namespace Tarnwick::VFX::ZarnVfxFactory {
 
@@ -30,9 +29,14 @@ bool IsZarnShader(const Material* material, std::string_view shaderName) {
     return material != nullptr && material->GetShader() != nullptr && material->ShaderName() == shaderName;
 }
 
-MaterialPtr CreateParticleMaterial(AssetStore& assets, TexturePtr texture, BlendMode blend, Color baseColor,
-                                   int queue) {
-    MaterialPtr material = CreateMaterial(assets, ZarnShaderProps::MatParticle, EngineShaders::ParticleUnlit);
+MaterialPtr TryCreateZarnMaterial(AssetStore& assets, std::string_view resourcePath, std::string_view shaderName) {
+    const auto authored = assets.Load<Material>(resourcePath);
+    return IsZarnShader(authored.get(), shaderName) ? authored->Clone() : Material::Create(assets, shaderName);
+}
+
+MaterialPtr CreateParticleMaterial(AssetStore& assets, TexturePtr texture, BlendMode blend, Color baseColor, int queue,
+                                   std::string_view resourcePath) {
+    MaterialPtr material = CreateMaterial(assets, resourcePath, EngineShaders::ParticleUnlit);
     if (texture) {
         material->SetTexture(BaseMapId, std::move(texture));
     }

@@ -2,6 +2,7 @@
 
 #include "base/Color.h"
 #include "engine/render/Shader.h"
+#include "vfx/combat/ZarnShaderProps.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ struct MeshData;
 } // namespace Tarnwick::Engine
 
 /// The building blocks of every effect, and the one place that decides what stands in for a missing asset.
-/// Nothing here returns null. It all allocates, so call it when an effect's owner is made.
+/// It all allocates, so call it when an effect's owner is made.
 namespace Tarnwick::VFX::ZarnVfxFactory {
 
 using MaterialPtr = std::shared_ptr<Engine::Material>;
@@ -27,16 +28,21 @@ using MeshPtr = std::shared_ptr<Engine::Mesh>;
 using TexturePtr = std::shared_ptr<const Engine::Texture>;
 
 /// The caller's own copy of the material asset; without one, a new material on the first there is of `shaderName`,
-/// `fallbackShader`, the unlit shader and the error shader. Empty names are skipped.
+/// `fallbackShader`, the unlit shader and the error shader. Empty names are skipped. Never null.
 MaterialPtr CreateMaterial(Engine::AssetStore& assets, std::string_view resourcePath, std::string_view shaderName,
                            std::string_view fallbackShader = Engine::EngineShaders::Unlit);
 
 /// Whether the material takes that shader's properties. On any other shader, set only "_BaseColor".
 bool IsZarnShader(const Engine::Material* material, std::string_view shaderName);
 
+/// The same as `CreateMaterial`, but null rather than anything that is not on that very shader.
+MaterialPtr TryCreateZarnMaterial(Engine::AssetStore& assets, std::string_view resourcePath,
+                                  std::string_view shaderName);
+
 /// Two-sided and transparent; `blend` is Alpha or Additive. `texture` may be null, and `baseColor` over-bright.
 MaterialPtr CreateParticleMaterial(Engine::AssetStore& assets, TexturePtr texture, Engine::BlendMode blend,
-                                   Color baseColor, int queue);
+                                   Color baseColor, int queue,
+                                   std::string_view resourcePath = ZarnShaderProps::MatParticle);
 
 TexturePtr LoadTextureOrFallback(Engine::AssetStore& assets, std::string_view resourcePath,
                                  const std::function<TexturePtr()>& buildFallback);
