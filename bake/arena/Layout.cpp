@@ -153,7 +153,7 @@ std::vector<Crag> Crags(const Pit& baron, const Pit& dragon) {
         });
 }
 
-std::vector<Fixture> Fixtures(const Base& blue) {
+std::vector<Fixture> Landmarks(const Base& blue) {
     return Twinned<Fixture>(
         {
             {Kind::Nexus, "Nexus_Blue", blue.Nexus},
@@ -192,12 +192,45 @@ std::vector<Fixture> Fixtures(const Base& blue) {
             {Kind::Bonfire, "Bonfire_Amberwood", {18, -58}},
             {Kind::VoidWell, "VoidWell_BaronPit", {-42, 48}},
             {Kind::DragonPyre, "Pyre_DragonPit", {42, -52}, 325},
+            {Kind::LeaningTree, "Tree_SpringRock", {-18, 11.2f}, -28},
+            {Kind::Tree, "Tree_Tor", {-28.6f, 15.3f}},
             {Kind::Menhir, "Menhir_Heath_1", {-23, 68}, 170},
             {Kind::Menhir, "Menhir_Heath_2", {-12, 69}, 220},
             {Kind::Menhir, "Menhir_Heath_3", {-10, 58}, 240},
             {Kind::Menhir, "Menhir_TarnNW", {-106, 106}, 150},
             {Kind::Menhir, "Menhir_TarnSE", {107, -104}, 230},
         });
+}
+
+/// The landmarks, and the lone trees and boulders to circle round on open ground.
+std::vector<Fixture> Fixtures(const Base& blue) {
+    std::vector<Fixture> fixtures = Landmarks(blue);
+    const auto scatter = [&](Kind kind, std::string_view name, const std::vector<Vec2>& places) {
+        for (const Vec2 place : Twinned(places)) {
+            fixtures.push_back({kind, fmt::format("{}_{}", name, fixtures.size()), place});
+        }
+    };
+    scatter(Kind::Tree, "Tree",
+            {{-108, -66},
+             {-108, -77},
+             {-67, -108},
+             {-78, -108},
+             {-73, -58},
+             {-59, -72},
+             {-62, -42},
+             {-42, -60},
+             {-84, -36},
+             {-35, -88},
+             {-57, 24},
+             {-72, 62},
+             {-10, -20.5f},
+             {11, -27},
+             {64, -82},
+             {-6, -72},
+             {23, -33}});
+    scatter(Kind::Boulder, "Boulder",
+            {{-70, -35}, {-37, 6.5f}, {-85, 77}, {-34, -76}, {-2, -45}, {45, -66}, {-49, -35}, {76, -68}});
+    return fixtures;
 }
 
 std::vector<BrushZone> Brushes() {
@@ -275,9 +308,12 @@ float Fixture::Radius() const {
     case Kind::Shrine: return 1.9f;
     case Kind::Turret: return 1.5f;
     case Kind::Statue:
-    case Kind::Bonfire: return 1.2f;
+    case Kind::Bonfire:
+    case Kind::Boulder: return 1.2f;
     case Kind::Brazier:
     case Kind::Menhir: return 0.85f;
+    case Kind::Tree: return 0.65f;
+    case Kind::LeaningTree:
     case Kind::Hearth:
     case Kind::VoidWell:
     case Kind::GlowStones: break;

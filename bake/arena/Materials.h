@@ -7,6 +7,8 @@ namespace Tarnwick::Bake::Materials {
 
 inline constexpr std::string_view Ground = "Arena/Materials/Mat_QM_ground";
 inline constexpr std::string_view Paving = "Arena/Materials/Mat_QM_paving";
+inline constexpr std::string_view Inlay = "Arena/Materials/Mat_QM_inlay";
+inline constexpr std::string_view ShopRing = "Arena/Materials/Mat_QM_shop_ring";
 inline constexpr std::string_view Bedrock = "Arena/Materials/Mat_QM_bedrock";
 inline constexpr std::string_view Stone = "Arena/Materials/Mat_QM_stone";
 inline constexpr std::string_view Ink = "Arena/Materials/Mat_QM_ink";
