@@ -40,7 +40,7 @@ Mesh Band(float radius, float height, int sides) {
 
 /// A pool of the side's light, as deep in colour as its crystal's root.
 Mesh Pool(float radius, float height, const Livery& livery) {
-    const Vec3 water = Lerp(livery.Crystal.Root, livery.Crystal.Tip, 0.25f) * 0.8f;
+    const Vec3 water = Lerp(livery.Crystal.Root, livery.Crystal.Tip, 0.2f) * 0.55f;
     return Turned({{radius, height - 0.1f}, {radius, height}}, 16, {water, water, 0.5f}, 0.0f);
 }
 
@@ -115,6 +115,8 @@ Mesh Turret(const Livery& livery) {
         Bough({{0, 6.1f, 0.55f, 0.15f}, {0, 6.9f, 0.95f, 0.13f}, {0, 7.6f, 0.9f, 0.09f}, {0, 8.1f, 0.6f, 0.02f}}, Gold),
         InPlace, 4, 45);
     tower.Append(Gem(0.58f, 2.3f, livery.Crystal), At(0, 6.6f, 0));
+    SetShadow(tower, Turned({{1.15f, 0.0f}, {0.95f, 5.4f}, {1.4f, 6.0f}, {0.3f, 6.1f}, {0.5f, 8.1f}, {0.0f, 8.8f}}, 8,
+                            livery.Stone));
     return tower;
 }
 
@@ -205,21 +207,34 @@ Mesh OwlStatue(Job& job, const Livery& livery) {
     return mesh;
 }
 
+Mesh Waylamp(Random& random) {
+    constexpr Pigment Tiles = Matte(0x3C5068).To(0x648098);
+    Mesh mesh = Slab(0.66f, -0.3f, 0.25f, 6, OldStone);
+    mesh.Append(Turned({{0.4f, 0.25f}, {0.26f, 0.5f}, {0.23f, 1.05f}, {0.5f, 1.25f}, {0.5f, 1.35f}}, 6, OldStone),
+                InPlace);
+    mesh.Append(Turned({{0.34f, 1.35f}, {0.38f, 2.1f}}, 6, Glowing(0xFFD878).To(0xF89430)), InPlace);
+    AppendAround(mesh, Ashlar({0.08f, 0.75f, 0.08f}, Bronze), At(0, 1.35f, 0.38f), 6, 30);
+    mesh.Append(Turned({{0.3f, 2.08f}, {0.54f, 2.08f}, {0.26f, 2.3f}, {0.07f, 2.6f}}, 6, Tiles), InPlace);
+    mesh.Append(Turned({{0.05f, 2.55f}, {0.12f, 2.66f}, {0.0f, 2.86f}}, 6, Gold), InPlace);
+    AddRingOfRocks(mesh, 3, 0.6f, {{0.22f, 0.24f, 0.18f}, OldStone.Tip * 0.85f, Moss, 0.8f}, random);
+    return mesh;
+}
+
 Mesh Shrine(Random& random) {
-    Mesh mesh = Slab(2.0f, -0.3f, 0.28f, 9, OldStone);
+    Mesh mesh = Slab(2.0f, -0.3f, 0.28f, 9, Matte(0x4C5470).To(0x6C7890));
     for (const float side : {-1.0f, 1.0f}) {
         // Two horns of stone, like a new moon lying on its back.
-        mesh.Append(Bough({{0.5f * side, 0.2f, 0, 0.5f},
-                           {1.3f * side, 0.9f, 0, 0.48f},
-                           {1.5f * side, 1.9f, 0, 0.38f},
-                           {1.2f * side, 2.8f, 0, 0.24f},
-                           {0.55f * side, 3.35f, 0, 0.04f}},
-                          OldStone),
+        mesh.Append(Bough({{0.8f * side, 0.1f, -0.3f, 0.42f},
+                           {1.35f * side, 1.1f, -0.4f, 0.38f},
+                           {1.55f * side, 2.3f, -0.5f, 0.32f},
+                           {1.25f * side, 3.5f, -0.6f, 0.22f},
+                           {0.45f * side, 4.3f, -0.7f, 0.03f}},
+                          Matte(0x8890A8).To(0xE0E8EC)),
                     InPlace);
     }
     mesh.Append(Turned({{0.75f, 0.28f}, {0.6f, 0.6f}, {0.8f, 0.85f}, {0.6f, 0.85f}}, 8, OldStone), InPlace);
     mesh.Append(Turned({{0.58f, 0.8f}, {0.58f, 0.87f}}, 8, {Witchlight.Root, Witchlight.Root, 0.6f}), InPlace);
-    mesh.Append(Gem(0.42f, 1.5f, Witchlight), At(0, 1.15f, 0));
+    mesh.Append(Gem(0.46f, 1.8f, Witchlight), At(0, 1.45f, -0.2f));
     AddRingOfRocks(mesh, 7, 1.75f, {{0.32f, 0.5f, 0.28f}, OldStone.Tip * 0.9f, Moss, 0.8f}, random);
     return mesh;
 }
@@ -279,7 +294,7 @@ Mesh GlowStones(Random& random) {
 
 Mesh Flame() {
     const auto tongue = [](float phase) {
-        Pigment fire = Glowing(0xFF9C28).To(0xF04814);
+        Pigment fire = Glowing(0xFFB02C).To(0xE8380C);
         // The flame shader reads the gloss as a phase, so that the tongues lick out of step.
         fire.Gloss = phase;
         return Turned({{0.12f, 0.0f}, {0.3f, 0.16f}, {0.31f, 0.36f}, {0.19f, 0.62f}, {0.08f, 0.86f}, {0.0f, 1.12f}}, 8,

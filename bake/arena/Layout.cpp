@@ -31,9 +31,18 @@ Crag Opposite(const Crag& crag) {
 }
 
 Fixture Opposite(Fixture fixture) {
-    constexpr std::string_view Blue = "Blue";
+    const auto rename = [&](std::string_view from, std::string_view to) {
+        const std::size_t found = fixture.Name.find(from);
+        if (found != std::string::npos) {
+            fixture.Name.replace(found, from.size(), to);
+        }
+        return found != std::string::npos;
+    };
+    rename("Blue", "Red");
+    if (!rename("Top", "Bot")) {
+        rename("Bot", "Top");
+    }
     fixture.At = -fixture.At;
-    fixture.Name.replace(fixture.Name.find(Blue), Blue.size(), "Red");
     return fixture;
 }
 
@@ -143,7 +152,7 @@ std::vector<Crag> Crags(const Pit& baron, const Pit& dragon) {
             WallOf(dragon),
             // The spring rock hides the brook from the plaza; the tor across the brook is the tallest thing in the
             // wilds.
-            {{{-17.1f, 7.2f, 2.3f}, {-17.4f, 10.6f, 2.1f}}, 1.7f},
+            {{{-17.1f, 7.0f, 2.4f}, {-17.4f, 10.6f, 2.1f}}, 1.7f},
             {{{-27.8f, 15.4f, 2.7f}, {-32.5f, 15, 3}}, 4.0f},
             {{{-33, 0, 3}, {-32, 1.5f, 3}}, 1.9f},
             // The cascade's crag and its neighbours, which frame the red middle turret.
@@ -165,11 +174,11 @@ std::vector<Fixture> Landmarks(const Base& blue) {
             {Kind::Turret, "Turret_Blue_T2_Top", {-96.5f, -16}},
             {Kind::Turret, "Turret_Blue_T1_Bot", {34, -96}},
             {Kind::Turret, "Turret_Blue_T2_Bot", {-16, -97}},
-            {Kind::Turret, "Turret_Blue_Nexus_West", {-90, -74}},
-            {Kind::Turret, "Turret_Blue_Nexus_South", {-78.5f, -86}},
+            {Kind::Turret, "Turret_Blue_Nexus_Top", {-90, -74}},
+            {Kind::Turret, "Turret_Blue_Nexus_Bot", {-78.5f, -86}},
             {Kind::Obelisk, "Fountain_Obelisk_Blue", {-110.5f, -109.5f}},
-            {Kind::Statue, "Statue_Blue_FountainNorth", {-111, -90}, 140},
-            {Kind::Statue, "Statue_Blue_FountainEast", {-91, -111}, 240},
+            {Kind::Statue, "Statue_Blue_Fountain_Top", {-111, -90}, 140},
+            {Kind::Statue, "Statue_Blue_Fountain_Bot", {-91, -111}, 240},
             {Kind::Brazier, "Brazier_Blue_TopGate", {-84, -48}},
             {Kind::Brazier, "Brazier_Blue_BotGate", {-54, -84}},
             {Kind::Brazier, "Brazier_Blue_TopYard", {-107, -56}},
@@ -202,7 +211,7 @@ std::vector<Fixture> Landmarks(const Base& blue) {
         });
 }
 
-/// The landmarks, and the lone trees and boulders to circle round on open ground.
+/// The landmarks, and the lone trees, lamps and boulders to circle round on open ground.
 std::vector<Fixture> Fixtures(const Base& blue) {
     std::vector<Fixture> fixtures = Landmarks(blue);
     const auto scatter = [&](Kind kind, std::string_view name, const std::vector<Vec2>& places) {
@@ -228,6 +237,8 @@ std::vector<Fixture> Fixtures(const Base& blue) {
              {64, -82},
              {-6, -72},
              {23, -33}});
+    scatter(Kind::Waylamp, "Waylamp",
+            {{-13, -3.4f}, {-2.4f, -11.8f}, {-89.5f, -5}, {-89.5f, 43.5f}, {1.5f, -89.5f}, {62, -90}});
     scatter(Kind::Boulder, "Boulder",
             {{-70, -35}, {-37, 6.5f}, {-85, 77}, {-34, -76}, {-2, -45}, {45, -66}, {-49, -35}, {76, -68}});
     return fixtures;
@@ -312,6 +323,7 @@ float Fixture::Radius() const {
     case Kind::Boulder: return 1.2f;
     case Kind::Brazier:
     case Kind::Menhir: return 0.85f;
+    case Kind::Waylamp:
     case Kind::Tree: return 0.65f;
     case Kind::LeaningTree:
     case Kind::Hearth:

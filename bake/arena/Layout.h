@@ -71,6 +71,7 @@ enum class FixtureKind {
     Nexus,
     Obelisk,
     Brazier,
+    Waylamp,
     Statue,
     Shrine,
     Bonfire,

@@ -13,6 +13,35 @@ float YawOfCorner(int corner, int sides) {
     return 360.0f * (static_cast<float>(corner) + 0.5f) / static_cast<float>(sides);
 }
 
+/// A cushion that covers one side of the rock's top, and drips over the edge there.
+std::vector<Loop> MossOn(const std::vector<Loop>& rock, const RockStyle& style, Random& random) {
+    const Loop& crown = rock.back();
+    const Loop& shoulder = rock[rock.size() - 2];
+    Vec3 middle(0.0f);
+    for (const Vertex& vertex : crown) {
+        middle += vertex.Position / static_cast<float>(crown.size());
+    }
+    const Vec2 damp = random.OnUnitCircle();
+    std::vector<Loop> moss(2);
+    for (std::size_t corner = 0; corner < crown.size(); ++corner) {
+        const std::size_t next = (corner + 1) % crown.size();
+        for (const float t : {0.0f, 0.5f}) {
+            const Vec3 edge = Lerp(crown[corner].Position, crown[next].Position, t);
+            const Vec3 below = Lerp(shoulder[corner].Position, shoulder[next].Position, t);
+            const Vec3 outward = Normalize((edge - middle) * Vec3(1, 0, 1));
+            const float spread = style.MossCover + 0.55f * Dot(ToGround(outward), damp) + random.Range(-0.1f, 0.35f);
+            const Vec3 top = Lerp(middle, edge, std::max(spread, 0.25f));
+            const Vec3 hem = Lerp(top, below, 1.6f * (spread - 1.0f));
+            moss[0].push_back(
+                {.Position = hem + 0.07f * outward + 0.015f * Axis::Up, .Albedo = style.Moss * 0.82f, .Ink = 0.5f});
+            moss[1].push_back({.Position = top + 0.08f * Axis::Up, .Albedo = style.Moss * 1.05f, .Ink = 0.0f});
+        }
+    }
+    moss.push_back(
+        Loop(moss[0].size(), {.Position = middle + 0.12f * Axis::Up, .Albedo = style.Moss * 1.12f, .Ink = 0.0f}));
+    return moss;
+}
+
 } // namespace
 
 void Loft(Mesh& mesh, const std::vector<Loop>& loops, std::string_view material) {
@@ -105,7 +134,7 @@ Mesh Gem(float radius, float height, const Pigment& pigment) {
     for (int side = 0; side < Sides; ++side) {
         for (std::size_t band = 0; band + 1 < outline.size(); ++band) {
             const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
-            const float tone = 0.72f + 0.14f * static_cast<float>((side + 2 * static_cast<int>(band)) % 3);
+            const float tone = 0.6f + 0.2f * static_cast<float>((side + 2 * static_cast<int>(band)) % 3);
             for (const Hoop& hoop : {outline[band], outline[band + 1]}) {
                 for (const int corner : {side, side + 1}) {
                     const Vec3 at = Bearing(YawOfCorner(corner, Sides), hoop.Radius, hoop.Height);
@@ -148,8 +177,6 @@ Mesh Rock(const RockStyle& style, Random& random) {
     };
 
     std::vector<Loop> body(4);
-    std::vector<Loop> moss(2);
-    const Vec2 mossCenter = random.OnUnitCircle() * 0.5f * (1.0f - style.MossCover) * style.Size.x;
     for (int corner = 0; corner < sides; ++corner) {
         const Vec2 direction = DirectionOfYaw(YawOfCorner(corner, sides) + random.Range(-14.0f, 14.0f));
         const Vec2 foot = direction * ToGround(style.Size) * random.Range(0.9f, 1.12f);
@@ -161,18 +188,16 @@ Mesh Rock(const RockStyle& style, Random& random) {
         body[1].push_back(stone(waist, style.Size.y * random.Range(0.3f, 0.55f), {0.84f, 0.84f, 0.9f}));
         body[2].push_back(stone(shoulder, top(shoulder) - bevel * random.Range(0.6f, 1.3f), Vec3(1.0f)));
         body[3].push_back(stone(crown, top(crown), Vec3(EdgeHighlight)));
-
-        const Vec2 hem = mossCenter + crown * style.MossCover * random.Range(0.85f, 1.12f);
-        const Vec2 pillow = Lerp(mossCenter, hem, 0.8f);
-        moss[0].push_back({.Position = ToWorld(hem, top(hem) - 0.02f), .Albedo = style.Moss * 0.86f, .Ink = 0.4f});
-        moss[1].push_back({.Position = ToWorld(pillow, top(pillow) + 0.09f), .Albedo = style.Moss, .Ink = 0.0f});
     }
 
     Mesh mesh;
     Loft(mesh, body);
     if (style.MossCover > 0.0f) {
-        Loft(mesh, moss);
+        Loft(mesh, MossOn(body, style, random));
     }
+    Mesh standIn;
+    Loft(standIn, {body.front(), body.back()});
+    SetShadow(mesh, standIn);
     return mesh;
 }
 
@@ -185,6 +210,19 @@ void AppendAround(Mesh& mesh, const Mesh& part, const Mat4& placement, int count
         const float yaw = firstYaw + 360.0f * static_cast<float>(index) / static_cast<float>(count);
         mesh.Append(part, Placement(Vec3(0.0f), yaw) * placement);
     }
+}
+
+void SetShadow(Mesh& mesh, const Mesh& standIn) {
+    const std::size_t levels =
+        std::ranges::max(mesh.Slots, {}, [](const MeshSlot& slot) { return slot.Levels.size(); }).Levels.size();
+    for (MeshSlot& slot : mesh.Slots) {
+        mesh.Slot(slot.Material, levels).Levels.emplace_back();
+    }
+    Mesh last = standIn;
+    for (MeshSlot& slot : last.Slots) {
+        slot.Levels.insert(slot.Levels.begin(), levels, Indices());
+    }
+    mesh.Append(last, Mat4(1.0f));
 }
 
 void AddInk(Mesh& mesh) {

@@ -57,6 +57,10 @@ Mat4 Leaning(Vec3 position, float yaw, float lean, float scale = 1.0f);
 /// Appends `count` copies of a part, which is given at the front, evenly about the vertical.
 void AppendAround(Mesh& mesh, const Mesh& part, const Mat4& placement, int count, float firstYaw = 0.0f);
 
+/// Gives the mesh a last detail level, which is the one that casts its shadow: the stand-in's triangles alone.
+/// The stand-in should lie inside the mesh, or it will shade it.
+void SetShadow(Mesh& mesh, const Mesh& standIn);
+
 /// Draws the mesh's stone a second time as its outline.
 void AddInk(Mesh& mesh);
 

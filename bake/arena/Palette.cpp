@@ -10,15 +10,15 @@ namespace {
 
 /// In the order of `Region`.
 constexpr std::array<Palette, RegionCount> Palettes{{
-    {Rgb(0x3C7456), Rgb(0x62944E), Rgb(0x92A858), Rgb(0xB09672), Rgb(0x9096A8), Rgb(0xABA394)},
+    {Rgb(0x3C7456), Rgb(0x62944E), Rgb(0x92A858), Rgb(0xAA9474), Rgb(0x9096A8), Rgb(0xABA394)},
     {Rgb(0x2C5C56), Rgb(0x437C5E), Rgb(0x5F9670), Rgb(0x8F7C68), Rgb(0x7D8CA4), Rgb(0x939A9C)},
-    {Rgb(0x55703F), Rgb(0x849446), Rgb(0xB89A4A), Rgb(0xAC865E), Rgb(0xA0948C), Rgb(0xB09E86)},
+    {Rgb(0x55703F), Rgb(0x7C924C), Rgb(0xAC984E), Rgb(0xA48C6C), Rgb(0xA0948C), Rgb(0xB09E86)},
     {Rgb(0x356E5C), Rgb(0x5C9660), Rgb(0x8CB46C), Rgb(0x8C8462), Rgb(0x829A9C), Rgb(0x96A092)},
     {Rgb(0x48665C), Rgb(0x6C8660), Rgb(0x8C6C9C), Rgb(0x9E8A7C), Rgb(0x9690AC), Rgb(0xA49EA6)},
     {Rgb(0x38725E), Rgb(0x56966A), Rgb(0x7CAE78), Rgb(0x9A9484), Rgb(0x8C9AB4), Rgb(0x9AA4B6)},
-    {Rgb(0x64663E), Rgb(0x8C8848), Rgb(0xAC844C), Rgb(0xA4846A), Rgb(0xA48C88), Rgb(0xB49A88)},
-    {Rgb(0x3C4660), Rgb(0x546078), Rgb(0x76609A), Rgb(0x675C7C), Rgb(0x6C668C), Rgb(0x7A7294)},
-    {Rgb(0x54503C), Rgb(0x7C7044), Rgb(0x9C7440), Rgb(0x6E5852), Rgb(0x6E6268), Rgb(0x74666A)},
+    {Rgb(0x546648), Rgb(0x7C8850), Rgb(0xA08450), Rgb(0x988470), Rgb(0xA09094), Rgb(0xA4948E)},
+    {Rgb(0x3C4660), Rgb(0x546078), Rgb(0x76609A), Rgb(0x585274), Rgb(0x6C668C), Rgb(0x78749C)},
+    {Rgb(0x54503C), Rgb(0x7C7044), Rgb(0x9C7440), Rgb(0x605050), Rgb(0x6E6268), Rgb(0x80726E)},
 }};
 
 constexpr Vec3 DeepShade{0.56f, 0.62f, 0.74f};
@@ -86,13 +86,15 @@ float ToPaving(const Land& land, Vec2 point) {
 float ToBareGround(const Land& land, Vec2 point) {
     const float fray = Mottle(point, 2.6f, 7);
     const float wander = Mottle(point, 8.0f, 8);
+    const float weeds = 4.0f * (Mottle(point, 5.5f, 15) + 0.15f * fray - 0.62f);
     const float bare = std::min({
-        land.ToLane(point) + (0.6f * fray + 1.0f * wander) * SmoothStep(0.0f, 14.0f, land.ToBase(point)),
+        std::max(land.ToLane(point) + (0.6f * fray + 1.0f * wander) * SmoothStep(0.0f, 14.0f, land.ToBase(point)),
+                 weeds),
         land.ToTrail(point) + 0.55f * fray + 0.6f * wander,
         land.ToWater(point) - 0.75f + 0.3f * fray,
         land.ToPit(point) + 0.6f + 0.9f * fray,
         land.ToFixture(point) - 0.7f + 0.5f * fray,
-        ToPaving(land, point) - 0.3f + 0.3f * fray,
+        ToPaving(land, point) - 0.35f + 0.2f * fray,
     });
     // Turf caps every cliff, and lies under every brush.
     return std::max({bare, -land.ToCliff(point) - 0.4f, std::min(0.3f - land.ToBrush(point), land.ToWater(point))});
@@ -136,7 +138,7 @@ Vec3 SoilColor(const Land& land, Vec2 point) {
 
     const float toWater = land.ToWater(point);
     soil = Lerp(soil, Lerp(WetSand, Sand, SmoothStep(0.0f, 0.55f, toWater)), 0.85f * SmoothStep(1.8f, 0.8f, toWater));
-    soil = Lerp(soil, palette.Paving * Vec3(0.6f, 0.6f, 0.62f), SmoothStep(0.3f, -0.9f, ToPaving(land, point)));
+    soil = Lerp(soil, palette.Paving * Vec3(0.66f, 0.66f, 0.68f), SmoothStep(0.5f, -0.2f, ToPaving(land, point)));
     return soil * GroundShade(land, point);
 }
 

@@ -12,44 +12,54 @@ namespace {
 
 constexpr float GoldenAngle = 137.5f;
 
-/// Gathers leaves apart from the solid parts, which alone cast the shadow.
+/// Gathers a plant in three detail levels: rounded leaves, diamond leaves, and a few ragged cones for its shadow.
 class Plant {
 public:
-    void AddWood(const Mesh& part, const Mat4& placement = Mat4(1.0f)) { _solid.Append(part, placement); }
+    void AddWood(const Mesh& part, const Mat4& placement = Mat4(1.0f)) { _mesh.Append(part, placement); }
 
     void AddCore(const std::vector<Hoop>& outline, Vec3 center, const Pigment& leaves) {
-        Mesh core = Turned(outline, 7, {leaves.Root * 0.62f, leaves.Root * 0.9f}, 0.0f);
+        Mesh core = Turned(outline, 6, {leaves.Root * 0.7f, Lerp(leaves.Root, leaves.Tip, 0.25f)}, 0.0f);
         core.Slots.front().Material = Materials::Leaves;
-        _solid.Append(core, Placement(center));
+        _mesh.Append(core, Placement(center));
     }
 
     /// It lies along `heading`, which also gives its length, and faces `face`.
     void AddLeaf(Vec3 at, Vec3 heading, Vec3 face, float width, Vec3 normal, Vec3 color) {
         const Vec3 side = Normalize(Cross(face, heading)) * width;
-        std::vector<Vertex> outline;
-        for (const Vec2 point : {Vec2(-0.42f, 0), Vec2(-0.08f, -0.5f), Vec2(0.22f, -0.42f), Vec2(0.58f, 0),
-                                 Vec2(0.22f, 0.42f), Vec2(-0.08f, 0.5f)}) {
-            outline.push_back(Leafy(at + heading * point.x + side * point.y, normal, color * (0.96f + 0.24f * point.x),
-                                    0.6f + point.x));
+        Mesh leaf;
+        for (const Vec2 point : {Vec2(-0.42f, 0), Vec2(-0.16f, -0.42f), Vec2(0.14f, -0.52f), Vec2(0.6f, 0),
+                                 Vec2(0.14f, 0.52f), Vec2(-0.16f, 0.42f)}) {
+            leaf.Vertices.push_back(Leafy(at + heading * point.x + side * point.y, normal,
+                                          color * (0.96f + 0.24f * point.x), 0.6f + point.x));
         }
-        AddFan(_leaves, Materials::Leaves, outline);
+        leaf.Slot(Materials::Leaves).Levels = {{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}, {0, 2, 3, 0, 3, 4}};
+        _mesh.Append(leaf, Mat4(1.0f));
+    }
+
+    /// A cone on a rim of `points` corners; with more than four, every other one is drawn in.
+    void AddShadow(Vec3 base, float radius, float height, int points, Vec3 color) {
+        std::vector<Vertex> cone{Leafy(base + height * Axis::Up, Axis::Up, color, 0.0f)};
+        for (int corner = 0; corner <= points; ++corner) {
+            const float yaw = 360.0f * static_cast<float>(corner) / static_cast<float>(points);
+            const float reach = points > 4 && corner % 2 == 1 ? 0.76f * radius : radius;
+            cone.push_back(Leafy(base + Bearing(yaw, reach), Axis::Up, color, 0.0f));
+        }
+        AddFan(_shadow, Materials::Leaves, cone);
     }
 
     Mesh Finished() {
-        Mesh mesh = _solid;
-        mesh.Append(_leaves, Mat4(1.0f));
-        if (std::ranges::count(mesh.Slots, Materials::Stone, &MeshSlot::Material) > 0) {
-            AddInk(mesh);
+        if (std::ranges::count(_mesh.Slots, Materials::Leaves, &MeshSlot::Material) > 0) {
+            SetShadow(_mesh, _shadow);
         }
-        if (!_leaves.Slots.empty()) {
-            mesh.Slot(Materials::Leaves).Levels.push_back(_solid.Slot(Materials::Leaves).Levels.front());
+        if (std::ranges::count(_mesh.Slots, Materials::Stone, &MeshSlot::Material) > 0) {
+            AddInk(_mesh);
         }
-        return mesh;
+        return std::move(_mesh);
     }
 
 private:
-    Mesh _solid;
-    Mesh _leaves;
+    Mesh _mesh;
+    Mesh _shadow;
 };
 
 struct Crown {
@@ -67,7 +77,9 @@ void AddCrown(Plant& plant, const Crown& crown, const Pigment& leaves, Random& r
     plant.AddCore({{0.3f * r, -0.8f * h}, {r, -0.25f * h}, {0.85f * r, 0.5f * h}, {0.35f * r, 0.95f * h}}, crown.Center,
                   leaves);
 
-    const int count = RoundToInt(19.0f * Square(crown.Radius / crown.LeafLength));
+    plant.AddShadow(crown.Center - 0.2f * h * Axis::Up, 1.12f * crown.Radius, h, 12, leaves.Root);
+
+    const int count = RoundToInt(21.0f * Square(crown.Radius / crown.LeafLength));
     for (int index = 0; index < count; ++index) {
         const float y = 1.0f - 1.35f * static_cast<float>(index) / static_cast<float>(count);
         const float yaw = GoldenAngle * static_cast<float>(index) + random.Range(-15.0f, 15.0f);
@@ -76,7 +88,7 @@ void AddCrown(Plant& plant, const Crown& crown, const Pigment& leaves, Random& r
         const Vec3 face = Normalize(outward + 0.55f * Axis::Up + 0.3f * random.InsideUnitSphere());
         const Vec3 droop = Bearing(yaw + random.Range(-35.0f, 35.0f), 1.0f, -0.7f);
         const float light = 0.7f * SmoothStep(-0.2f, 1.0f, y) + crown.Light + random.Range(-0.12f, 0.12f);
-        plant.AddLeaf(at, Normalize(droop - face * Dot(droop, face)) * crown.LeafLength, face, 0.52f * crown.LeafLength,
+        plant.AddLeaf(at, Normalize(droop - face * Dot(droop, face)) * crown.LeafLength, face, 0.58f * crown.LeafLength,
                       Normalize(outward + 0.35f * Axis::Up + 0.25f * Normalize(at * Vec3(1, 0, 1))),
                       Lerp(leaves.Root, leaves.Tip, light));
     }
@@ -89,12 +101,13 @@ void AddTrunk(Plant& plant, const Pigment& bark, float height, float radius, Ran
                          {bend.x, 0.5f * height, bend.y, 0.8f * radius},
                          {0, height, 0, 0.5f * radius}},
                         bark));
+    plant.AddShadow(Vec3(0.0f), radius, 1.4f * height, 4, bark.Root);
     const Mesh root = Bough({{0, 0.6f, 0.2f * radius, 0.55f * radius},
                              {0, 0.12f, 1.3f * radius, 0.45f * radius},
                              {0.08f, -0.1f, 2.5f * radius, 0.18f * radius}},
                             {bark.Root * 1.1f, bark.Root});
-    for (int index = 0; index < 5; ++index) {
-        plant.AddWood(root, Placement(Vec3(0.0f), 72.0f * static_cast<float>(index) + random.Range(-18.0f, 18.0f)));
+    for (int index = 0; index < 4; ++index) {
+        plant.AddWood(root, Placement(Vec3(0.0f), 90.0f * static_cast<float>(index) + random.Range(-18.0f, 18.0f)));
     }
 }
 
@@ -124,7 +137,9 @@ Mesh Broadleaf(const Pigment& leaves, const Pigment& bark, Random& random) {
     for (int index = 0; index < 5; ++index) {
         const float yaw = 72.0f * static_cast<float>(index) + random.Range(-14.0f, 14.0f);
         const Vec3 center = Bearing(yaw, random.Range(1.1f, 1.35f), random.Range(2.3f, 2.9f));
-        AddLimb(plant, bark, center);
+        if (index % 2 == 0) {
+            AddLimb(plant, bark, center);
+        }
         AddCrown(plant, {center, random.Range(0.78f, 1.0f), 0.0f, LeafLength}, leaves, random);
     }
     AddCrown(plant, {Bearing(random.Range(0.0f, 360.0f), 0.25f, 3.55f), 1.15f, 0.25f, LeafLength}, leaves, random);
@@ -141,6 +156,8 @@ Mesh Pine(const Pigment& needles, const Pigment& bark, Random& random) {
         const float rise = Lerp(1.25f, 0.95f, t);
         const Vec3 center = ToWorld(random.InsideUnitCircle() * 0.07f, Lerp(1.25f, 4.3f, t));
         plant.AddCore({{0.2f * radius, 0.1f}, {0.85f * radius, 0.02f}, {0.02f, 0.92f * rise}}, center, needles);
+
+        plant.AddShadow(center, 1.02f * radius, 0.9f * rise, 12, needles.Root);
 
         const int count = RoundToInt(16.0f + 22.0f * radius * radius);
         for (int index = 0; index < count; ++index) {

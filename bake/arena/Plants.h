@@ -14,7 +14,7 @@ class Random;
 
 namespace Tarnwick::Bake {
 
-/// The whole plants stand on the origin, and have a coarse level for their shadow. Trees are about 4.5 m tall.
+/// The whole plants stand on the origin. Trees are about 4.5 m tall.
 Mesh Broadleaf(const Pigment& leaves, const Pigment& bark, Random& random);
 Mesh Pine(const Pigment& needles, const Pigment& bark, Random& random);
 Mesh Willow(const Pigment& leaves, const Pigment& bark, Random& random);

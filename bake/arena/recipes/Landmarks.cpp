@@ -35,6 +35,7 @@ Mesh Build(Job& job, const Land& land, const Fixture& fixture, Random& random) {
     case FixtureKind::Obelisk: return Obelisk(livery);
     case FixtureKind::Brazier: return Brazier(livery);
     case FixtureKind::Statue: return OwlStatue(job, livery);
+    case FixtureKind::Waylamp: return Waylamp(random);
     case FixtureKind::Shrine: return Shrine(random);
     case FixtureKind::Bonfire: return Bonfire(random);
     case FixtureKind::DragonPyre: return DragonPyre(random);

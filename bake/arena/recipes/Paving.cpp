@@ -38,6 +38,9 @@ public:
     void Polygon(const Outline& outline, const Pigment& pigment) {
         std::vector<Vertex> vertices;
         for (const Vec2 offset : outline) {
+            if (_land.ToCliff(_center + offset) < -0.7f) {
+                return;
+            }
             vertices.push_back(Painted(_land.OnGround(_center + offset), pigment, 0.0f, 0.0f));
         }
         AddFan(_mesh, Materials::Inlay, vertices);
@@ -91,11 +94,20 @@ private:
     Vec2 _center;
 };
 
+/// The point itself inside the area, else the nearest point of its edge.
+Vec2 Trimmed(Vec2 point, const std::function<float(Vec2)>& toArea) {
+    constexpr float Step = 0.1f;
+    const float distance = toArea(point);
+    const Vec2 outward(toArea(point + Vec2(Step, 0.0f)) - distance, toArea(point + Vec2(0.0f, Step)) - distance);
+    return point - Normalize(outward) * Clamp01(distance);
+}
+
 class Paver {
 public:
     explicit Paver(const Land& land) : _land(land) {}
 
-    void LayCourt(const Court& court, const std::function<bool(Vec2)>& isWanted) {
+    /// Lays stones where the signed distance `toArea` is negative, and trims those that cross its edge.
+    void LayCourt(const Court& court, const std::function<float(Vec2)>& toArea) {
         const float rings = std::max(1.0f, Round((court.Outer - court.Inner) / court.Stone.x));
         const float depth = (court.Outer - court.Inner) / rings;
         for (int ring = 0; ring < RoundToInt(rings); ++ring) {
@@ -105,8 +117,10 @@ public:
             for (float from = start; from < start + 360.0f;) {
                 float to = from + step * _random.Range(0.7f, 1.3f);
                 to = to > start + 360.0f - 0.5f * step ? start + 360.0f : to;
-                const auto at = [&](float yaw, float radius) { return court.Center + DirectionOfYaw(yaw) * radius; };
-                if (isWanted(at(0.5f * (from + to), inner + 0.5f * depth))) {
+                const auto at = [&](float yaw, float radius) {
+                    return Trimmed(court.Center + DirectionOfYaw(yaw) * radius, toArea);
+                };
+                if (toArea(court.Center + DirectionOfYaw(0.5f * (from + to)) * (inner + 0.5f * depth)) < 0.25f) {
                     LayFlagstone({at(from, inner), at(from, inner + depth), at(to, inner + depth), at(to, inner)});
                 }
                 from = to;
@@ -118,7 +132,7 @@ public:
     void LayCobbles() {
         std::vector<std::pair<Vec2, float>> laid;
         Sow(_random, 0.36f, Layout::HalfExtent, [&](Vec2 point) {
-            const float road = std::min({_land.ToLane(point), _land.ToPit(point), _land.ToTrail(point) + 1.2f});
+            const float road = std::min(_land.ToLane(point), _land.ToTrail(point) + 1.2f);
             if (road > 0.0f || ToPaving(_land, point) < 0.4f || _land.ToWater(point) < 0.6f) {
                 return;
             }
@@ -146,7 +160,7 @@ public:
                 const Vec2 from = DirectionOfYaw(facing + YawStep * static_cast<float>(piece));
                 const Vec2 to = DirectionOfYaw(facing + YawStep * static_cast<float>(piece + 1));
                 const Vec2 point = base.Corner + from * radius;
-                if (_land.ToLane(point) > 0.2f) {
+                if (_land.ToLane(point) > 0.4f) {
                     continue;
                 }
                 const Vec3 stone = PaletteAt(_land, point).Paving;
@@ -192,19 +206,26 @@ private:
             outline.push_back(center + RotateDegrees(direction * Vec2(1.15f, 0.88f), turn) * radius *
                                            _random.Range(0.88f, 1.08f));
         }
-        const Vec3 soil = SoilColor(_land, center);
+        LayStone(center, outline, Lerp(SoilColor(_land, center), PaletteAt(_land, center).Paving, 0.65f));
+    }
+
+    /// A dark edge under a stone that lies in open dirt.
+    void LayBed(Vec2 center, const Outline& outline) {
+        const Vec3 color = SoilColor(_land, center) * Vec3(0.74f, 0.71f, 0.74f);
         std::vector<Vertex> bed;
         for (const Vec2 corner : outline) {
-            const Vec2 point = MoveTowards(corner, center, -0.035f) + Vec2(0.01f, -0.025f);
-            bed.push_back({.Position = _land.OnGround(point), .Albedo = soil * Vec3(0.76f, 0.72f, 0.74f)});
+            const Vec2 point = MoveTowards(corner, center, -0.04f) + Vec2(0.01f, -0.025f);
+            bed.push_back({.Position = _land.OnGround(point), .Albedo = color});
         }
         AddFan(_stones.At(center), Materials::Paving, bed);
-        LayStone(center, outline, Lerp(soil, PaletteAt(_land, center).Paving, 0.65f));
     }
 
     /// Its rim is painted light on the north-west and dark on the south-east.
     void LayStone(Vec2 center, const Outline& outline, Vec3 color) {
         constexpr Vec2 TowardsLight{-0.5f, 0.85f};
+        if (ToPaving(_land, center) > -1.0f) {
+            LayBed(center, outline);
+        }
         color *= Lerp(Vec3(0.97f, 0.99f, 1.03f), Vec3(1.03f, 1.0f, 0.96f), _random.NextFloat());
         color *= _random.Range(0.92f, 1.06f) * GroundShade(_land, center);
         std::vector<Loop> loops(2);
@@ -222,8 +243,14 @@ private:
     Mesh _inlays;
 };
 
-bool Everywhere(Vec2) {
-    return true;
+float Everywhere(Vec2) {
+    return -1.0f;
+}
+
+/// What the bosses have left of an older floor.
+void PavePit(Paver& paver, const Pit& pit) {
+    paver.LayCourt({pit.Center, 1.2f, 9.2f, {1.35f, 1.8f}},
+                   [](Vec2 point) { return 1.2f * (Mottle(point, 5.0f, 32) - 0.08f); });
 }
 
 /// The moth of the moor, in bronze on slate.
@@ -253,36 +280,33 @@ void PaveBase(Paver& paver, const Land& land, const Base& base, const Pigment& l
     constexpr float CourseDepth = 1.175f;
     const auto inFountain = [&](Vec2 point) { return Distance(point, base.Fountain) - Base::FountainRadius; };
     const auto inNexusCourt = [&](Vec2 point) { return Distance(point, base.Nexus) - Base::NexusCourtRadius; };
-    // Each court is laid over the ends of the one before.
+
     paver.LayCourt({base.Corner, Base::BankFoot - 55.0f * CourseDepth, Base::BankFoot, {CourseDepth, 1.7f}},
                    [&](Vec2 point) {
-                       return land.ToLane(point) < 0.35f && std::min(inFountain(point), inNexusCourt(point)) > 0.0f;
+                       return std::max({land.ToLane(point) - 0.6f, -inFountain(point), -inNexusCourt(point)});
                    });
     paver.LayCourt({base.Nexus, 3.5f, Base::NexusCourtRadius, {1.2f, 1.6f}},
-                   [&](Vec2 point) { return inFountain(point) > 0.0f; });
+                   [&](Vec2 point) { return -inFountain(point); });
     paver.LayCourt({base.Fountain, Pool, Base::FountainRadius, {1.1f, 1.5f}},
-                   [&](Vec2 point) { return land.ToCliff(point) > -0.5f; });
+                   [&](Vec2 point) { return -land.ToCliff(point) - 0.4f; });
     paver.CutSteps(base, CourseDepth);
 
     const Vec3 kerb = PaletteAt(land, base.Nexus).Paving * 0.8f;
-    const auto edge = [&](Vec2 center, float radius) {
-        Inlay inlay = paver.InlayAt(center);
-        inlay.Ring(radius - 0.62f, radius + 0.62f, {kerb * 0.7f, kerb}, 60);
-        inlay.Ring(radius - 0.55f, radius + 0.55f, {kerb, kerb}, 60, 0.94f);
-    };
-    edge(base.Fountain, Base::FountainRadius);
     Inlay nexus = paver.InlayAt(base.Nexus);
     nexus.Ring(5.75f, 6.1f, Slate);
     nexus.Ring(5.86f, 5.99f, light, 36, 0.7f);
 
     Inlay pool = paver.InlayAt(base.Fountain);
+    pool.Ring(Base::FountainRadius - 0.5f, Base::FountainRadius + 0.5f, {kerb * 0.7f, kerb}, 60);
+    pool.Ring(Base::FountainRadius - 0.42f, Base::FountainRadius + 0.42f, {kerb, kerb}, 60, 0.94f);
     pool.Ring(0.0f, Pool + 0.1f, Slate);
     pool.Ring(Pool - 0.25f, Pool - 0.05f, Bronze);
     pool.Ring(Pool - 0.62f, Pool - 0.48f, light, 24, 0.65f);
     pool.Rosette(8, 0.9f, 2.5f, 0.36f, Bronze);
     pool.Rosette(8, 1.15f, 2.3f, 0.22f, light);
     pool.Ring(0.6f, 0.75f, light);
-    pool.Rosette(8, Pool + 0.3f, Pool + 3.0f, 0.3f, Slate, 0.5f);
+    pool.Ring(7.58f, 8.32f, Slate);
+    pool.Rosette(24, 7.66f, 8.24f, 0.16f, Bronze);
 }
 
 void AddFloorLights(Paver& paver, const Land& land) {
@@ -308,7 +332,7 @@ void AddFloorLights(Paver& paver, const Land& land) {
             const float inner = fixture.Radius() - 0.1f;
             const float rings = fixture.Kind == FixtureKind::Shrine ? 3.0f : 1.0f;
             paver.LayCourt({fixture.At, inner, inner + 0.9f * rings, {0.9f, 1.1f}},
-                           [&](Vec2 point) { return ToPaving(land, point) > 1.0f && random.Chance(0.9); });
+                           [&](Vec2 point) { return 1.0f - ToPaving(land, point); });
         }
     }
 }
@@ -321,6 +345,8 @@ void BakePaving(Job& job) {
     Paver paver(land);
     paver.LayCobbles();
     PavePlaza(paver);
+    PavePit(paver, plan.BaronPit);
+    PavePit(paver, plan.DragonPit);
     PaveBase(paver, land, plan.Blue, BlueLight);
     PaveBase(paver, land, plan.Red, RedLight);
     AddFloorLights(paver, land);

@@ -78,8 +78,11 @@ void BakeTerrain(Job& job) {
 
     const auto isWet = [&](Vec2 point) { return land.HeightAt(point) < Layout::WaterLevel; };
     const Chunks ground = Sheet(Materials::Ground, std::not_fn(isWet), [&](Vec2 point) {
-        return Vertex{
-            .Position = land.OnGround(point), .Normal = land.NormalAt(point), .Albedo = TurfColor(land, point)};
+        return Vertex{.Position = land.OnGround(point),
+                      .Normal = land.NormalAt(point),
+                      .Albedo = TurfColor(land, point),
+                      // The ground shader cuts its patches of lighter and darker turf from this.
+                      .Gloss = Clamp01(0.5f + 0.5f * Mottle(point, 4.6f, 14))};
     });
     // The river's shader finds the shore where the second coordinate crosses nought.
     const Chunks river = Sheet(Materials::River, isWet, [&](Vec2 point) {

@@ -16,7 +16,7 @@ namespace {
 const Vec3 Across = Bearing(105.0f, 1.0f);
 const Vec3 Away = Bearing(15.0f, 1.0f);
 
-constexpr Vec3 SunOnTips{1.3f, 1.22f, 1.05f};
+constexpr Vec3 SunOnTips{1.42f, 1.3f, 1.12f};
 
 class Gardener {
 public:
@@ -72,12 +72,13 @@ private:
         if (_random.Chance(shelter * (isFerny ? 0.1 : 0.035) + (isFerny ? 0.025 * lush : 0.0))) {
             AddFern(point);
         } else if (region == Region::Heath && _random.Chance(0.4 * drift * drift)) {
-            AddTuft(point, _random.Range(0.3f, 0.48f), Lerp(Rgb(0xA478C0), Rgb(0xD49CD0), _random.NextFloat()));
-        } else if (_random.Chance(0.02 + 0.36 * lush + 0.25 * shelter + (intoTurf < 0.45f ? 0.4 : 0.0))) {
-            AddTuft(point, _random.Range(0.24f, 0.44f), TurfColor(_land, point) * SunOnTips);
+            AddTuft(point, _random.Range(0.35f, 0.58f), Lerp(Rgb(0xA478C0), Rgb(0xD49CD0), _random.NextFloat()));
+        } else if (_random.Chance(0.025 + 0.34 * lush + 0.2 * shelter + (intoTurf < 0.4f ? 0.35 : 0.0))) {
+            AddTuft(point, _random.Range(0.3f, 0.55f), TurfColor(_land, point) * SunOnTips);
         }
-        if (_random.Chance(0.5 * meadow)) {
-            AddFlower(_land.OnGround(point) + 0.2f * Axis::Up, _random.Range(0.09f, 0.13f), FlowerColor(region, point));
+        const bool isBorder = ToPaving(_land, point) < 1.5f && intoTurf > 0.3f;
+        if (_random.Chance(0.2 * meadow + (isBorder ? 0.1 : 0.0))) {
+            AddPosy(point, FlowerColor(region, point));
         }
     }
 
@@ -108,11 +109,11 @@ private:
     }
 
     void AddTuft(Vec2 point, float height, Vec3 tipColor) {
-        const Vec3 rootColor = TurfColor(_land, point) * 0.84f;
+        const Vec3 rootColor = TurfColor(_land, point) * Vec3(0.62f, 0.72f, 0.8f);
         for (const float spread : {-1.5f, -0.5f, 0.5f, 1.5f}) {
             const float length = height * _random.Range(0.75f, 1.1f) * (1.0f - 0.16f * std::abs(spread));
-            AddBlade(_land.OnGround(point) + Across * 0.06f * spread + Away * _random.Range(-0.07f, 0.07f),
-                     (Axis::Up + Across * (0.3f * spread + 0.1f) + Away * 0.35f) * length, 0.052f, rootColor, tipColor);
+            AddBlade(_land.OnGround(point) + Across * 0.075f * spread + Away * _random.Range(-0.07f, 0.07f),
+                     (Axis::Up + Across * (0.3f * spread + 0.1f) + Away * 0.35f) * length, 0.068f, rootColor, tipColor);
         }
     }
 
@@ -150,15 +151,31 @@ private:
         }
     }
 
-    void AddFlower(Vec3 center, float radius, Vec3 color) {
+    void AddStar(Vec3 center, float radius, Vec3 heart, Vec3 color) {
         const float turn = _random.Range(0.0f, 72.0f);
-        std::vector<Vertex> outline{Leafy(center, Axis::Up, Rgb(0xF0B030), 0.4f)};
+        std::vector<Vertex> outline{Leafy(center, Axis::Up, heart, 0.3f)};
         for (int corner = 0; corner <= 10; ++corner) {
-            const float reach = corner % 2 == 0 ? radius : 0.55f * radius;
+            const float reach = corner % 2 == 0 ? radius : 0.58f * radius;
             outline.push_back(
-                Leafy(center + Bearing(turn + 36.0f * static_cast<float>(corner), reach), Axis::Up, color, 0.4f));
+                Leafy(center + Bearing(turn + 36.0f * static_cast<float>(corner), reach), Axis::Up, color, 0.3f));
         }
         Add(outline);
+    }
+
+    void AddFlower(Vec3 center, float radius, Vec3 color) {
+        AddStar(center, radius, Lerp(color, Rgb(0xF0B030), 0.7f), color);
+    }
+
+    /// A few flowers over a rosette of dark leaves.
+    void AddPosy(Vec2 point, Vec3 color) {
+        const Vec3 root = _land.OnGround(point);
+        const Vec3 leaves = TurfColor(_land, point) * Vec3(0.66f, 0.8f, 0.84f);
+        AddStar(root + 0.05f * Axis::Up, _random.Range(0.26f, 0.36f), leaves * 0.8f, leaves * 1.1f);
+        const float turn = _random.Range(0.0f, 360.0f);
+        for (int flower = _random.Range(1, 4); flower > 0; --flower) {
+            AddFlower(root + Bearing(turn + 125.0f * static_cast<float>(flower), 0.15f, _random.Range(0.12f, 0.22f)),
+                      _random.Range(0.09f, 0.13f), color);
+        }
     }
 
     void AddFern(Vec2 point) {

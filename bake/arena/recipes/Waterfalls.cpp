@@ -42,19 +42,19 @@ Mesh Stream(float width, float drop) {
     Mesh mesh;
     AddGrid(mesh, 24, 4, [&](float around, float out) {
         const Vec3 at = Bearing(360.0f * around, out * (0.5f * width + 1.3f), 0.02f + 0.25f * Square(1.0f - out));
-        return Water(at * Vec3(1.0f, 1.0f, 0.8f) + Throw * Axis::Forward, {5.0f * around, 4.0f * out}, 1.0f,
-                     0.85f * out);
+        return Water(at * Vec3(1.0f, 1.0f, 0.8f) + Throw * Axis::Forward, {2.6f * around, 6.0f * out},
+                     1.0f - 0.5f * out, 0.8f * out);
     });
     AddGrid(mesh, 6, 2, [&](float across, float along) {
         const float x = (across - 0.5f) * width;
         return Water({x, drop, (along - 1.0f) * ChannelLength}, {x, (along - 1.0f) * ChannelLength},
-                     0.15f + 0.2f * along, 0.0f);
+                     0.05f + 0.2f * along, 0.0f);
     });
     AddGrid(mesh, 6, 8, [&](float across, float along) {
         const float side = 2.0f * across - 1.0f;
         const Vec3 at(0.5f * side * width * (1.0f + 0.18f * along), drop * (1.0f - along * along),
                       Throw * along * (1.0f - 0.2f * side * side));
-        return Water(at, {0.5f * side * width, along * drop * 0.8f}, 0.35f + 0.35f * along,
+        return Water(at, {0.5f * side * width, along * drop * 0.8f}, 0.25f + 0.45f * Square(along * along),
                      0.55f * along * Square(side * side));
     });
     return mesh;

@@ -41,7 +41,7 @@ std::vector<Species> Flora() {
          Bark,
          {Green, Amberwood, Amberwood, Amberwood, RedBase}},
         {"Maple", Tree, Broadleaf, Matte(0x7C2C34).To(0xE0683C), Bark, {Amberwood, RedBase, RedBase}},
-        {"Rowan", Tree, Broadleaf, Matte(0x54447C).To(0xC890CC), PaleBark, {Heath, Heath}},
+        {"Rowan", Tree, Broadleaf, Matte(0x4C4478).To(0xB490C4), PaleBark, {Heath, Heath}},
         {"Whitebeam", Tree, Broadleaf, Matte(0x3C7090).To(0xB0DCE0), PaleBark, {BlueBase, BlueBase}},
         {"Pine", Tree, Pine, Matte(0x1E4E50).To(0x58A070), Bark, {Pinewood, Pinewood, Pinewood, Heath}},
         {"Spruce", Tree, Pine, Matte(0x24485C).To(0x5C9C98), Bark, {Pinewood, Pinewood, Heath, BlueBase}},
@@ -149,6 +149,8 @@ private:
             .Position = _land.OnGround(point),
             .Rotation = Euler(Vec3{_random.Range(-4.0f, 4.0f), _random.Range(0.0f, 360.0f), 0.0f}),
             .Scale = Vec3(scale),
+            // Where no one walks, the shade painted on the ground serves.
+            .CastShadows = storey == Storey::Tree && _land.ToCliff(point) > -10.0f,
         });
     }
 

@@ -13,6 +13,6 @@ void Vert(inout Vertex v) {
 @fragment
 vec4 Frag() {
     float core = Saturate(dot(SafeNormalize(vNormal), DirectionToCamera(vPosition)));
-    vec3 color = vColor.rgb * 1.7 + vec3(0.6, 0.55, 0.15) * smoothstep(0.72, 0.82, core);
+    vec3 color = vColor.rgb * 1.8 + vec3(0.5, 1.3, 0.35) * smoothstep(0.2, 0.24, core * core * sqrt(vColor.g));
     return FinishScenery(vec4(color, 1.0), vPosition);
 }

@@ -1,5 +1,5 @@
 // Turf over soil. The maps are coarse; the brushwork of one small tile makes them crisp. Without a soil map this paints
-// flagstones, in their vertex colours.
+// flagstones, in their vertex colours. A vertex's extras say where it glows (x) and how lush its turf is (y).
 @property texture _SoilMap // colour of the soil over the whole arena; alpha is the distance to the turf's edge
 @property texture _DabMap = grey // r shades turf, g frays its edge, b shades soil
 @property float _MapReach = 145
@@ -22,6 +22,9 @@ vec4 Frag() {
     vec3 earth = soil.rgb * (1.0 + dabs.b * vec3(0.8, 0.9, 1.1));
     earth *= mix(vec3(1.0), vec3(0.6, 0.58, 0.64), smoothstep(-0.3, -0.04, mix(intoTurf, edge, 0.6)));
     vec3 turf = vColor.rgb * (1.0 + dabs.r * vec3(1.1, 0.9, 0.45) + 0.2 * smoothstep(0.45, 0.0, edge));
+    float lushness = vExtra.y + 0.09 * dabs.g + 0.22 * dabs.r;
+    turf *= mix(vec3(0.8, 0.87, 0.98), vec3(1.0), smoothstep(0.36, 0.38, lushness));
+    turf *= mix(vec3(1.0), vec3(1.2, 1.13, 1.0), smoothstep(0.63, 0.65, lushness));
     vec3 albedo = mix(earth, turf, smoothstep(-0.03, 0.03, edge));
 #else
     vec3 albedo = vColor.rgb * (1.0 + 0.7 * clamp(dabs.b, -0.14, 0.14));

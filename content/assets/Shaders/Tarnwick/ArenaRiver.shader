@@ -3,7 +3,7 @@
 @property color _ShallowColor = 0.4 0.74 0.68 1
 @property color _MidColor = 0.16 0.55 0.64 1
 @property color _DeepColor = 0.13 0.39 0.56 1
-@property color _FoamColor = 0.86 0.95 0.96 1
+@property color _FoamColor = 0.8 0.93 0.98 1
 
 #include "Engine/Include/Noise.glsl"
 #include "Tarnwick/Include/Scenery.glsl"
@@ -19,7 +19,7 @@ vec4 Frag() {
     vec3 water = mix(_ShallowColor.rgb, _MidColor.rgb, smoothstep(0.1, 1.3, fromShore));
     water = mix(water, _DeepColor.rgb, smoothstep(1.0, 4.2, fromShore + 1.6 * (bands - 0.5)));
     water *= 1.0 + 0.22 * smoothstep(0.58, 0.62, bands);
-    water = mix(water, _FoamColor.rgb, 0.3 * smoothstep(0.77, 0.8, 0.6 * glints + 0.4 * bands));
+    water = mix(water, mix(_ShallowColor.rgb, _FoamColor.rgb, 0.3), 0.45 * smoothstep(0.77, 0.8, 0.6 * glints + 0.4 * bands));
 
     float lapping = smoothstep(0.06, 0.025, abs(fromShore - 0.6 - 0.08 * sin(1.6 * uTime + vUv.x)));
     float foam = smoothstep(0.24, 0.19, fromShore) + 0.6 * lapping * smoothstep(0.4, 0.55, bands);
