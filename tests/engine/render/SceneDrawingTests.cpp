@@ -242,6 +242,27 @@ TEST_F(RenderSceneSlow, ShadersReadGlobalsAndAClockThatCanBeFrozen) {
     EXPECT_THAT(At({}), Shows(Colors::Black));
 }
 
+TEST_F(RenderSceneSlow, AnisotropyKeepsTheStripesOfASquashedTextureUntilSwitchedOff) {
+    auto stripes = std::make_shared<Texture>(TextureSpec{.Width = 16, .Height = 512, .HasMips = true, .Sampling = {TextureFilter::Trilinear, TextureWrap::Clamp, 16}});
+    for (int y = 0; y < stripes->Height(); ++y) {
+        for (int x = 0; x < stripes->Width(); ++x) {
+            stripes->SetPixel(x, y, x / 4 % 2 == 0 ? Colors::White : Colors::Black);
+        }
+    }
+    const auto material = Paint(Colors::White);
+    material->SetTexture(BaseMapId, stripes);
+    Place(Primitive::Quad, material).GetTransform().SetLocalScale({8.0f, 2.0f, 1.0f});
+    const auto contrast = [this](bool isAnisotropic) {
+        World.Settings.AnisotropicFiltering = isAnisotropic;
+        Shoot();
+        return At({1.0f, 0.0f, 0.0f}).G - At({-1.0f, 0.0f, 0.0f}).G;
+    };
+    EXPECT_LT(contrast(false), 0.1f);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        EXPECT_GT(contrast(true), 0.5f);
+    }
+}
+
 TEST_F(RenderSceneSlow, TexturesStandUprightAndTheMipLimitSparesTheInterface) {
     auto texture = std::make_shared<Texture>(TextureSpec{.Width = 1, .Height = 2, .Sampling = {TextureFilter::Point}});
     texture->SetPixel(0, 0, Red);

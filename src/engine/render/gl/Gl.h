@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <utility>
 
@@ -43,6 +44,14 @@ using Program = Object<Kind::Program>;
 
 /// The locations in Engine/Include/Surface.glsl and Canvas.glsl.
 enum class Attribute : std::uint8_t { Position, Normal, Tangent, Uv, Color, Extra, Joints, Weights, Instance };
+
+constexpr std::uint32_t MaskOf(std::initializer_list<Attribute> attributes) {
+    std::uint32_t mask = 0;
+    for (const Attribute attribute : attributes) {
+        mask |= 1U << static_cast<unsigned>(attribute);
+    }
+    return mask;
+}
 
 /// Texture units. A shader's own textures count up from 0, or on the canvas from `FirstOfCanvasMaterial`.
 namespace Unit {

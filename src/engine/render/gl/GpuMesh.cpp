@@ -20,23 +20,10 @@ std::span<const std::byte> BytesOf(const std::vector<T>& items) {
 
 } // namespace
 
-void GpuMesh::Bind(const Mesh& mesh) {
-    glBindVertexArray(_array);
-    if (_revision != mesh.Revision()) {
-        Upload(mesh);
+void GpuMesh::Refresh(const Mesh& mesh) {
+    if (_revision == mesh.Revision()) {
+        return;
     }
-}
-
-void GpuMesh::SetDefaultAttributes() {
-    const auto set = [](Gl::Attribute attribute, Vec4 value) {
-        glVertexAttrib4fv(static_cast<GLuint>(attribute), &value.x);
-    };
-    set(Gl::Attribute::Normal, Vec4(Axis::Up, 0.0f));
-    set(Gl::Attribute::Color, Vec4(1.0f));
-    set(Gl::Attribute::Extra, Vec4(0.0f));
-}
-
-void GpuMesh::Upload(const Mesh& mesh) {
     using enum Gl::Attribute;
     const MeshData& data = mesh.Data();
     const std::array<VertexStream, 8> streams{{
@@ -55,8 +42,10 @@ void GpuMesh::Upload(const Mesh& mesh) {
     }
 
     const GLenum usage = _revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), nullptr, usage);
+    _attributeMask = 0;
     std::size_t offset = 0;
     for (const VertexStream& stream : streams) {
         if (stream.Bytes.empty()) {
@@ -65,6 +54,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), std::ssize(stream.Bytes), stream.Bytes.data());
         Gl::SetAttribute(stream.Attribute, stream.Components, 0, offset, stream.Type);
+        _attributeMask |= Gl::MaskOf({stream.Attribute});
         offset += stream.Bytes.size();
     }
     Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::span(data.Indices), usage);

@@ -9,18 +9,17 @@ class Mesh;
 
 class GpuMesh final : public GpuResource {
 public:
-    /// Binds its vertex array, uploading first if the mesh has changed.
-    void Bind(const Mesh& mesh);
+    /// Uploads the mesh if it has changed.
+    void Refresh(const Mesh& mesh);
 
-    /// Gives the attributes that a mesh may lack their stand-in values.
-    static void SetDefaultAttributes();
+    GLuint VertexArray() const { return _array; }
+    std::uint32_t AttributeMask() const { return _attributeMask; }
 
 private:
-    void Upload(const Mesh& mesh);
-
     Gl::VertexArray _array;
     Gl::Buffer _vertices;
     Gl::Buffer _indices;
+    std::uint32_t _attributeMask = 0;
     std::uint32_t _revision = 0;
 };
 

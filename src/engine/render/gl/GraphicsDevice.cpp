@@ -15,6 +15,14 @@ constexpr std::array FallbackColors{Colors::White, Color{0.5f, 0.5f, 0.5f}, Colo
 constexpr std::array<GLenum, 7> Comparisons{GL_ALWAYS,   GL_LESS,   GL_LEQUAL, GL_EQUAL,
                                             GL_NOTEQUAL, GL_GEQUAL, GL_GREATER};
 
+Vec4 StandInFor(Gl::Attribute attribute) {
+    switch (attribute) {
+    case Gl::Attribute::Normal: return {Axis::Up, 0.0f};
+    case Gl::Attribute::Color: return Colors::White.Rgba();
+    default: return {};
+    }
+}
+
 void SetEnabled(GLenum feature, bool isEnabled) {
     if (isEnabled) {
         glEnable(feature);
@@ -35,7 +43,6 @@ GraphicsDevice::GraphicsDevice(RenderWorld& world) : _world(world) {
     if (!_capabilities.IsEs) {
         glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     }
-    GpuMesh::SetDefaultAttributes();
 }
 
 void GraphicsDevice::BeginFrame() {
@@ -90,7 +97,22 @@ void GraphicsDevice::BindTexture(int unit, const Texture* texture, DefaultTextur
 }
 
 void GraphicsDevice::BindMesh(const Mesh& mesh) {
-    _resources.For<GpuMesh>(mesh.Gpu()).Bind(mesh);
+    auto& uploaded = _resources.For<GpuMesh>(mesh.Gpu());
+    uploaded.Refresh(mesh);
+    BindVertexArray(uploaded.VertexArray(), uploaded.AttributeMask());
+}
+
+void GraphicsDevice::BindVertexArray(GLuint array, std::uint32_t attributeMask) {
+    glBindVertexArray(array);
+    // OpenGL 3.3 may forget an attribute's stand-in once a draw has fed it from an array.
+    const std::uint32_t forgotten = std::exchange(_fedAttributes, attributeMask) & ~attributeMask;
+    for (GLuint location = 0; location <= static_cast<GLuint>(Gl::Attribute::Instance); ++location) {
+        const auto attribute = static_cast<Gl::Attribute>(location);
+        if ((forgotten & Gl::MaskOf({attribute})) != 0) {
+            const Vec4 value = StandInFor(attribute);
+            glVertexAttrib4fv(location, &value.x);
+        }
+    }
 }
 
 RenderTarget& GraphicsDevice::TargetOf(const Texture& texture) {

@@ -38,6 +38,8 @@ public:
     /// Null binds the fallback.
     void BindTexture(int unit, const Texture* texture, DefaultTexture fallback = DefaultTexture::White);
     void BindMesh(const Mesh& mesh);
+    /// Attributes that the array does not feed get their stand-ins: white, facing up, and otherwise zero.
+    void BindVertexArray(GLuint array, std::uint32_t attributeMask);
     RenderTarget& TargetOf(const Texture& texture);
 
     /// From the bound vertex array.
@@ -61,6 +63,7 @@ private:
     Gl::VertexArray _noVertices;
     std::optional<RenderState> _state;
     std::vector<Vec4> _scratch;
+    std::uint32_t _fedAttributes = UINT32_MAX;
     std::uint64_t _frame = 0;
 };
 

@@ -35,7 +35,8 @@ OverlayPainter::OverlayPainter(GraphicsDevice& device) : _device(device) {
 }
 
 void OverlayPainter::Paint(const Overlay& overlay) {
-    glBindVertexArray(_array);
+    using enum Gl::Attribute;
+    _device.BindVertexArray(_array, Gl::MaskOf({Position, Uv, Color, Tangent, Extra}));
     Gl::Fill(GL_ARRAY_BUFFER, _vertices, std::span(overlay.Vertices), GL_STREAM_DRAW);
     Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::span(overlay.Indices), GL_STREAM_DRAW);
 

@@ -15,6 +15,8 @@ namespace {
 /// As in `FetchData` of Engine/Include/Surface.glsl.
 constexpr int FrameDataWidth = 1024;
 
+constexpr std::uint32_t StreamAttributes = Gl::MaskOf({Gl::Attribute::Position, Gl::Attribute::Uv, Gl::Attribute::Color, Gl::Attribute::Extra, Gl::Attribute::Instance});
+
 struct CubeSide {
     Vec3 Forward;
     Vec3 Up;
@@ -182,7 +184,7 @@ void ScenePainter::Draw(std::span<const DrawBatch> batches, LightingFeatures lig
             _device.BindMesh(*batch.Key.Geometry);
             _device.DrawTriangles(batch.Key.Indices, batch.InstanceCount);
         } else {
-            glBindVertexArray(_streamArray);
+            _device.BindVertexArray(_streamArray, StreamAttributes);
             _device.DrawTriangles(batch.StreamIndices);
         }
         ++_world.Stats.Batches;
