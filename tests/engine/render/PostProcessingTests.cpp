@@ -75,6 +75,21 @@ TEST_F(RenderPostSlow, EveryAntiAliasingModeBringsAnEdgeNearerItsTrueCoverage) {
     }
 }
 
+TEST_F(RenderPostSlow, TemporalHistoryFollowsAMovingCamera) {
+    const Quat tilt = Euler(0.0f, 0.0f, 7.0f);
+    Transform& wall = Place(Primitive::Quad, Paint(Colors::White), {}, 40.0f).GetTransform();
+    wall.SetPositionAndRotation(tilt * Vec3(0.0f, -20.0f, 0.0f), tilt);
+    Shoot();
+    const float jagged = EdgeError(std::tan(Radians(7.0f)));
+
+    Eye.AntiAliasing = PostAntiAliasing::Temporal;
+    for (int framesLeft = 24; framesLeft >= 0; --framesLeft) {
+        Eye.GetTransform().SetPosition({0.0f, 0.11f * static_cast<float>(framesLeft), -10.0f});
+        Shoot();
+    }
+    EXPECT_LT(EdgeError(std::tan(Radians(7.0f))), 0.5f * jagged);
+}
+
 TEST_F(RenderPostSlow, TemporalAntiAliasingLeavesNoGhostBehindWhatMoves) {
     Eye.AntiAliasing = PostAntiAliasing::Temporal;
     World.Settings.MsaaSamples = 4;

@@ -243,7 +243,8 @@ TEST_F(RenderSceneSlow, ShadersReadGlobalsAndAClockThatCanBeFrozen) {
 }
 
 TEST_F(RenderSceneSlow, AnisotropyKeepsTheStripesOfASquashedTextureUntilSwitchedOff) {
-    auto stripes = std::make_shared<Texture>(TextureSpec{.Width = 16, .Height = 512, .HasMips = true, .Sampling = {TextureFilter::Trilinear, TextureWrap::Clamp, 16}});
+    auto stripes = std::make_shared<Texture>(TextureSpec{
+        .Width = 16, .Height = 512, .HasMips = true, .Sampling = {TextureFilter::Trilinear, TextureWrap::Clamp, 16}});
     for (int y = 0; y < stripes->Height(); ++y) {
         for (int x = 0; x < stripes->Width(); ++x) {
             stripes->SetPixel(x, y, x / 4 % 2 == 0 ? Colors::White : Colors::Black);

@@ -15,7 +15,8 @@ namespace {
 /// As in `FetchData` of Engine/Include/Surface.glsl.
 constexpr int FrameDataWidth = 1024;
 
-constexpr std::uint32_t StreamAttributes = Gl::MaskOf({Gl::Attribute::Position, Gl::Attribute::Uv, Gl::Attribute::Color, Gl::Attribute::Extra, Gl::Attribute::Instance});
+constexpr std::uint32_t StreamAttributes = Gl::MaskOf(
+    {Gl::Attribute::Position, Gl::Attribute::Uv, Gl::Attribute::Color, Gl::Attribute::Extra, Gl::Attribute::Instance});
 
 struct CubeSide {
     Vec3 Forward;

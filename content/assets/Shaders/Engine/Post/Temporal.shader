@@ -62,9 +62,10 @@ vec4 Frag() {
 
     vec2 previousUv = PreviousUv();
     vec4 history = SampleHistory(previousUv);
-    // Whatever the camera follows stays put on the screen while the ground slides by: use the history that fits better.
+    // Whatever the camera follows stays put on the screen while the ground slides by. Where the history that moved with
+    // the ground plainly does not belong, try the one that did not.
     vec4 unmoved = textureLod(_History, vUv, 0.0);
-    if (2.0 * distance(unmoved, current) < distance(history, current)) {
+    if (distance(history, clamp(history, low, high)) > 0.1 + 2.0 * distance(unmoved, clamp(unmoved, low, high))) {
         history = unmoved;
     }
     float weight = previousUv == Saturate(previousUv) ? _HistoryWeight : 0.0;
