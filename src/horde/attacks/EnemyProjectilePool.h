@@ -1,0 +1,55 @@
+#pragma once
+
+#include "horde/Battlefield.h"
+#include "horde/attacks/EnemyProjectileFlights.h"
+#include "vfx/combat/EffectPool.h"
+
+#include <memory>
+
+namespace Tarnwick::Engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+class SceneObject;
+class TrailRenderer;
+} // namespace Tarnwick::Engine
+
+namespace Tarnwick::Horde {
+
+/// Every projectile that enemies fire: their flights, and a pooled body and trail for each.
+class EnemyProjectilePool {
+public:
+    EnemyProjectilePool(Engine::SceneObject& parent, const Battlefield& field);
+
+    EnemyProjectileFlights& Flights() { return _flights; }
+
+    void Tick(float dt, Vec2 playerPos, float playerRadius);
+    void ClearAll();
+
+private:
+    struct ProjView {
+        Engine::MeshRenderer* Body = nullptr;
+        Engine::TrailRenderer* Trail = nullptr;
+        int ProjectileId = 0;
+
+        void SetShown(bool shown) const;
+    };
+
+    ProjView CreateView() const;
+    void Show(const EnemyProjectile& projectile);
+    void Shape(const ProjView& view, const EnemyProjectile& projectile) const;
+    void Place(const ProjView& view, const EnemyProjectile& projectile) const;
+
+    Engine::SceneObject& _parent;
+    const Battlefield& _field;
+    EnemyProjectileFlights _flights;
+    VFX::EffectPool<ProjView> _views{128};
+    std::shared_ptr<const Engine::Material> _bodyMaterial;
+    std::shared_ptr<const Engine::Material> _trailMaterial;
+    std::shared_ptr<const Engine::Mesh> _orbMesh;
+    std::shared_ptr<const Engine::Mesh> _dartMesh;
+    std::shared_ptr<const Engine::Mesh> _tornadoMesh;
+    Connection _launched;
+};
+
+} // namespace Tarnwick::Horde
