@@ -201,7 +201,7 @@ std::vector<Fixture> Landmarks(const Base& blue) {
             {Kind::Bonfire, "Bonfire_Amberwood", {18, -58}},
             {Kind::VoidWell, "VoidWell_BaronPit", {-42, 48}},
             {Kind::DragonPyre, "Pyre_DragonPit", {42, -52}, 325},
-            {Kind::LeaningTree, "Tree_SpringRock", {-18, 11.2f}, -28},
+            {Kind::LeaningTree, "Tree_SpringRock", {-18.2f, 11.2f}, -44},
             {Kind::Tree, "Tree_Tor", {-28.6f, 15.3f}},
             {Kind::Menhir, "Menhir_Heath_1", {-23, 68}, 170},
             {Kind::Menhir, "Menhir_Heath_2", {-12, 69}, 220},

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float GoldenAngle = 137.5f;
 
-/// Gathers a plant in three detail levels: rounded leaves, diamond leaves, and a few ragged cones for its shadow.
+/// Gathers a plant in three detail levels: rounded leaves, diamond leaves, and a few ragged cones for its
+/// shadow and for when it is a speck.
 class Plant {
 public:
     void AddWood(const Mesh& part, const Mat4& placement = Mat4(1.0f)) { _mesh.Append(part, placement); }
@@ -37,12 +38,12 @@ public:
     }
 
     /// A cone on a rim of `points` corners; with more than four, every other one is drawn in.
-    void AddShadow(Vec3 base, float radius, float height, int points, Vec3 color) {
-        std::vector<Vertex> cone{Leafy(base + height * Axis::Up, Axis::Up, color, 0.0f)};
+    void AddShadow(Vec3 base, float radius, float height, int points, const Pigment& color) {
+        std::vector<Vertex> cone{Leafy(base + height * Axis::Up, Axis::Up, color.Tip, 0.0f)};
         for (int corner = 0; corner <= points; ++corner) {
             const float yaw = 360.0f * static_cast<float>(corner) / static_cast<float>(points);
             const float reach = points > 4 && corner % 2 == 1 ? 0.76f * radius : radius;
-            cone.push_back(Leafy(base + Bearing(yaw, reach), Axis::Up, color, 0.0f));
+            cone.push_back(Leafy(base + Bearing(yaw, reach), Axis::Up, color.Root, 0.0f));
         }
         AddFan(_shadow, Materials::Leaves, cone);
     }
@@ -77,7 +78,7 @@ void AddCrown(Plant& plant, const Crown& crown, const Pigment& leaves, Random& r
     plant.AddCore({{0.3f * r, -0.8f * h}, {r, -0.25f * h}, {0.85f * r, 0.5f * h}, {0.35f * r, 0.95f * h}}, crown.Center,
                   leaves);
 
-    plant.AddShadow(crown.Center - 0.2f * h * Axis::Up, 1.12f * crown.Radius, h, 12, leaves.Root);
+    plant.AddShadow(crown.Center - 0.2f * h * Axis::Up, 1.12f * crown.Radius, h, 12, leaves);
 
     const int count = RoundToInt(21.0f * Square(crown.Radius / crown.LeafLength));
     for (int index = 0; index < count; ++index) {
@@ -101,7 +102,7 @@ void AddTrunk(Plant& plant, const Pigment& bark, float height, float radius, Ran
                          {bend.x, 0.5f * height, bend.y, 0.8f * radius},
                          {0, height, 0, 0.5f * radius}},
                         bark));
-    plant.AddShadow(Vec3(0.0f), radius, 1.4f * height, 4, bark.Root);
+    plant.AddShadow(Vec3(0.0f), radius, 1.4f * height, 4, bark);
     const Mesh root = Bough({{0, 0.6f, 0.2f * radius, 0.55f * radius},
                              {0, 0.12f, 1.3f * radius, 0.45f * radius},
                              {0.08f, -0.1f, 2.5f * radius, 0.18f * radius}},
@@ -157,7 +158,7 @@ Mesh Pine(const Pigment& needles, const Pigment& bark, Random& random) {
         const Vec3 center = ToWorld(random.InsideUnitCircle() * 0.07f, Lerp(1.25f, 4.3f, t));
         plant.AddCore({{0.2f * radius, 0.1f}, {0.85f * radius, 0.02f}, {0.02f, 0.92f * rise}}, center, needles);
 
-        plant.AddShadow(center, 1.02f * radius, 0.9f * rise, 12, needles.Root);
+        plant.AddShadow(center, 1.02f * radius, 0.9f * rise, 12, needles);
 
         const int count = RoundToInt(16.0f + 22.0f * radius * radius);
         for (int index = 0; index < count; ++index) {

@@ -80,7 +80,7 @@ public:
     void PlantFixtures() {
         for (const Fixture& fixture : _land.Plan().Fixtures) {
             if (fixture.Kind == FixtureKind::Tree) {
-                Plant(Storey::Tree, fixture.At, _random.Range(1.0f, 1.15f));
+                Plant(Storey::Tree, fixture.At, _random.Range(1.0f, 1.15f)).Name = fixture.Name;
             } else if (fixture.Kind == FixtureKind::LeaningTree) {
                 constexpr float Lean = 32.0f;
                 Plant(Storey::Tree, fixture.At, 1.25f).Rotation = Euler(Lean, fixture.Yaw, 0.0f);
@@ -92,7 +92,7 @@ public:
         Sow(_random, 1.3f, PlantedReach, [&](Vec2 point) {
             const float depth = -_land.ToCliff(point);
             const float scale = _random.Range(0.85f, 1.15f) + 0.45f * SmoothStep(4.0f, 14.0f, depth);
-            if (depth > 2.0f && HasRoom(point, 2.7f * scale) && !HidesOpenGround(point, scale)) {
+            if (depth > 2.0f && HasRoom(point, 2.95f * scale) && !HidesOpenGround(point, scale)) {
                 Plant(Storey::Tree, point, scale);
             }
         });

@@ -8,11 +8,11 @@
 #include "Tarnwick/Include/Scenery.glsl"
 
 @vertex
-const float Pixels = 2.0; // at 1080p
+const float Pixels = 2.6; // at 1080p
 
 void Vert(inout Vertex v) {
     float pixel = ViewDepth(v.Position) * uViewHeight / 1080.0;
-    v.Position += v.Normal * (min(Pixels * pixel, 0.045) * (1.0 - v.Extra.z) * _QuarnToonInkParams.w);
+    v.Position += v.Normal * (min(Pixels * pixel, 0.05) * (1.0 - v.Extra.z) * _QuarnToonInkParams.w);
 }
 
 @fragment

@@ -5,7 +5,7 @@
 #include "Tarnwick/Include/Scenery.glsl"
 
 @fragment
-const float GlowIntensity = 1.7;
+const float GlowIntensity = 2.3;
 
 vec4 Frag() {
     vec3 smoothNormal = SafeNormalize(vNormal);
