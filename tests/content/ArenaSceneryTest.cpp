@@ -77,7 +77,9 @@ protected:
 
 TEST_F(ArenaScenerySlow, TheGridLiesOnTheGroundOrTheWaterThatIsDrawn) {
     const Core::QuarnNavGridData& grid = map.NavGrid;
-    const auto indexOf = [&](Core::GridCell cell) { return static_cast<std::size_t>(cell.X + cell.Z * grid.Resolution); };
+    const auto indexOf = [&](Core::GridCell cell) {
+        return static_cast<std::size_t>(cell.X + cell.Z * grid.Resolution);
+    };
     std::vector<float> surface(grid.CellCount(), -Infinity);
     for (const MeshRenderer* chunk : root->FindDescendant("Terrain")->GetComponentsInChildren<MeshRenderer>()) {
         for (const Vec3 vertex : chunk->GetMesh()->Data().Positions) {
@@ -94,9 +96,10 @@ TEST_F(ArenaScenerySlow, TheGridLiesOnTheGroundOrTheWaterThatIsDrawn) {
 }
 
 TEST_F(ArenaScenerySlow, HasTheObjectsThatTheGameLooksUp) {
-    for (const char* name : {"QuarnmoorMap", "BlueFountain_ShopRing", "Waterfall_MidSE_Spillway", "Waterfall_MidNW_Spillway",
-                             "Brush_7_Mid_NW_Side", "BrazierFlamesRoot", "Turret_Blue_T1_Mid", "Turret_Red_T1_Mid",
-                             "Inhibitor_Blue_Mid", "Inhibitor_Red_Mid", "Nexus_Blue", "Nexus_Red"}) {
+    for (const char* name :
+         {"QuarnmoorMap", "BlueFountain_ShopRing", "Waterfall_MidSE_Spillway", "Waterfall_MidNW_Spillway",
+          "Brush_7_Mid_NW_Side", "BrazierFlamesRoot", "Turret_Blue_T1_Mid", "Turret_Red_T1_Mid", "Inhibitor_Blue_Mid",
+          "Inhibitor_Red_Mid", "Nexus_Blue", "Nexus_Red"}) {
         SceneObject* object = root->FindDescendant(name);
         ASSERT_NE(object, nullptr) << name;
         EXPECT_NE(object->GetComponentInChildren<Renderer>(), nullptr) << name;
@@ -142,8 +145,8 @@ TEST_F(ArenaDrawingSlow, ThePlayCameraSeesNoVoidAndStaysWithinTheTriangleBudget)
     camera.Background = {1.0f, 0.0f, 1.0f};
     const Quat view = Euler(56.0f, 15.0f, 0.0f);
 
-    for (const Vec2 focus : {Vec2(0, 0), Vec2(-111, -111), Vec2(111, 111), Vec2(-104, 104), Vec2(104, -104), Vec2(12, 105),
-                             Vec2(105, -26), Vec2(-66, 18)}) {
+    for (const Vec2 focus : {Vec2(0, 0), Vec2(-111, -111), Vec2(111, 111), Vec2(-104, 104), Vec2(104, -104),
+                             Vec2(12, 105), Vec2(105, -26), Vec2(-66, 18)}) {
         SCOPED_TRACE(fmt::format("({}, {})", focus.x, focus.y));
         const auto lookFrom = [&](float zoom) {
             const Vec3 target = ToWorld(focus, map.SampleHeight(focus));

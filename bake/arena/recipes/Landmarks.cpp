@@ -56,8 +56,11 @@ struct Fire {
     float Scale;
 };
 
-constexpr std::array<Fire, 3> Fires{
-    {{FixtureKind::Brazier, 1.55f, 1.25f}, {FixtureKind::Bonfire, 0.3f, 2.0f}, {FixtureKind::DragonPyre, 1.1f, 2.7f}}};
+/// The game lights the ground about each flame.
+constexpr std::array<Fire, 4> Fires{{{FixtureKind::Waylamp, 1.4f, 0.5f},
+                                     {FixtureKind::Brazier, 1.55f, 1.25f},
+                                     {FixtureKind::Bonfire, 0.3f, 2.0f},
+                                     {FixtureKind::DragonPyre, 1.1f, 2.7f}}};
 
 } // namespace
 

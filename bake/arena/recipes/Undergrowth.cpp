@@ -76,8 +76,10 @@ private:
         } else if (_random.Chance(0.025 + 0.34 * lush + 0.2 * shelter + (intoTurf < 0.4f ? 0.35 : 0.0))) {
             AddTuft(point, _random.Range(0.3f, 0.55f), TurfColor(_land, point) * SunOnTips);
         }
-        const bool isBorder = ToPaving(_land, point) < 1.5f && intoTurf > 0.3f;
-        if (_random.Chance(0.2 * meadow + (isBorder ? 0.1 : 0.0))) {
+        // Flowers border whatever is built.
+        const float toBuilt = std::min({ToPaving(_land, point), _land.ToRampart(point), _land.ToFixture(point) - 0.5f});
+        const bool isBorder = toBuilt < 1.4f && intoTurf > 0.25f;
+        if (_random.Chance(0.2 * meadow + (isBorder ? 0.2 : 0.0))) {
             AddPosy(point, FlowerColor(region, point));
         }
     }

@@ -45,6 +45,7 @@ std::vector<Species> Flora() {
         {"Whitebeam", Tree, Broadleaf, Matte(0x3C7090).To(0xB0DCE0), PaleBark, {BlueBase, BlueBase}},
         {"Pine", Tree, Pine, Matte(0x1E4E50).To(0x58A070), Bark, {Pinewood, Pinewood, Pinewood, Heath}},
         {"Spruce", Tree, Pine, Matte(0x24485C).To(0x5C9C98), Bark, {Pinewood, Pinewood, Heath, BlueBase}},
+        {"Larch", Tree, Pine, Matte(0x5C6834).To(0xD0BC58), Bark, {Pinewood, RedBase}},
         {"Willow", Tree, Willow, Matte(0x3A7858).To(0xB4D46C), Bark, {Fen, Fen, Fen}},
         {"Blighted", Tree, Snag, Matte(0x9C7CC8), BurntBark, {BaronPit}},
         {"Charred", Tree, Snag, Matte(0xC8683C), BurntBark, {DragonPit}},
@@ -64,6 +65,7 @@ std::vector<Species> Flora() {
         {"Bramble", Shrub, Bush, Matte(0x7C3C2C).To(0xD48840), Matte(0xE83C3C), {Amberwood, RedBase}},
         {"Ling", Shrub, Bush, Matte(0x4C4470).To(0xA87CB8), Matte(0xF0B4E8), {Heath, Heath, BaronPit}},
         {"Fencap", Shrub, Toadstools, Matte(0x2C7C94).To(0x5CC4C0), Stalk, {Fen, Pinewood}},
+        {"Redcap", Shrub, Toadstools, Matte(0x74343C).To(0xA85850), Stalk, {Pinewood, Amberwood}},
         {"Voidspar", Shrub, Crystals, Glowing(0x4C2C9C, 0.5f).To(0xC890FF), BurntBark, {BaronPit, BaronPit}},
         {"Emberspar", Shrub, Crystals, Glowing(0x8C2418, 0.5f).To(0xFFA040), BurntBark, {DragonPit}},
     };
@@ -82,8 +84,10 @@ public:
             if (fixture.Kind == FixtureKind::Tree) {
                 Plant(Storey::Tree, fixture.At, _random.Range(1.0f, 1.15f)).Name = fixture.Name;
             } else if (fixture.Kind == FixtureKind::LeaningTree) {
-                constexpr float Lean = 32.0f;
-                Plant(Storey::Tree, fixture.At, 1.25f).Rotation = Euler(Lean, fixture.Yaw, 0.0f);
+                constexpr float Lean = 30.0f;
+                SceneryNode& tree = Place(IndexOf("Oak"), fixture.At, 1.25f);
+                tree.Position.y = _land.CliffTopAt(fixture.At) - 0.25f;
+                tree.Rotation = Euler(Lean, fixture.Yaw, 0.0f);
             }
         }
     }
@@ -103,7 +107,7 @@ public:
             const float depth = -_land.ToCliff(point);
             if (depth > 1.9f && depth < 7.0f && _random.Chance(0.6) && HasRoom(point, 1.55f)) {
                 Plant(Storey::Shrub, point, _random.Range(0.85f, 1.3f));
-            } else if (depth > -0.1f && depth < 0.45f && _land.ToWater(point) > 1.0f && HasRoom(point, 1.5f) &&
+            } else if (depth > -0.45f && depth < 0.15f && _land.ToWater(point) > 1.0f && HasRoom(point, 1.5f) &&
                        _random.Chance(0.55)) {
                 Plant(Storey::Shrub, point, _random.Range(0.6f, 0.9f));
             }
@@ -132,6 +136,11 @@ private:
         return _land.ToCliff(point + DirectionOfYaw(CameraYaw) * crownHeight * GroundPerHeight) > 0.2f;
     }
 
+    std::size_t IndexOf(std::string_view species) const {
+        return static_cast<std::size_t>(std::ranges::find(_flora, species, &Species::Name) - _flora.begin());
+    }
+
+    /// Draws lots among the species that are at home there.
     SceneryNode& Plant(Storey storey, Vec2 point, float scale) {
         const Region region = RegionAt(_land, point, _random.NextFloat());
         std::vector<std::size_t> lots;
@@ -141,16 +150,19 @@ private:
                             index);
             }
         }
-        const std::size_t drawn = lots.at(static_cast<std::size_t>(_random.NextInt(static_cast<int>(lots.size()))));
+        return Place(lots.at(static_cast<std::size_t>(_random.NextInt(static_cast<int>(lots.size())))), point, scale);
+    }
+
+    SceneryNode& Place(std::size_t species, Vec2 point, float scale) {
         _taken.push_back(point);
         return _woods.Children.emplace_back(SceneryNode{
-            .Name = fmt::format("{}_{}", _flora[drawn].Name, _taken.size()),
-            .Body = &_meshes[drawn],
+            .Name = fmt::format("{}_{}", _flora[species].Name, _taken.size()),
+            .Body = &_meshes[species],
             .Position = _land.OnGround(point),
             .Rotation = Euler(Vec3{_random.Range(-4.0f, 4.0f), _random.Range(0.0f, 360.0f), 0.0f}),
             .Scale = Vec3(scale),
             // Where no one walks, the shade painted on the ground serves.
-            .CastShadows = storey == Storey::Tree && _land.ToCliff(point) > -10.0f,
+            .CastShadows = _flora[species].Layer == Storey::Tree && _land.ToCliff(point) > -10.0f,
         });
     }
 

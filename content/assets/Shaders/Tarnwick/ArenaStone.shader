@@ -5,7 +5,7 @@
 #include "Tarnwick/Include/Scenery.glsl"
 
 @fragment
-const float GlowIntensity = 2.3;
+const float GlowIntensity = 1.8;
 
 vec4 Frag() {
     vec3 smoothNormal = SafeNormalize(vNormal);
