@@ -75,6 +75,7 @@ private:
     void StepOnGround(float dt);
     void TryStartBasicAttack();
     void StopMoving();
+    void EndAirborneLooks();
 
     void HandleDashPressed();
     void HandleDashStarted(Vec2 direction);
