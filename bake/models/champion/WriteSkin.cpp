@@ -1,0 +1,71 @@
+#include "bake/models/champion/Portraits.h"
+#include "bake/models/champion/Wardrobe.h"
+#include "bake/studio/Model.h"
+#include "bake/studio/gltf/Gltf.h"
+#include "bake/studio/preview/ContactSheet.h"
+
+#include <fmt/format.h>
+
+namespace Tarnwick::Bake {
+
+namespace {
+
+/// The game mounts the model this far above the ground, in the model's own scale. The clips bring it down again.
+constexpr float MountHeight = 0.085f;
+
+const Mat4 InPlace(1.0f);
+
+std::vector<Clip> AllClips(const Puppet& zarn, const Clip& recall) {
+    std::vector<Clip> clips = LocomotionClips(zarn);
+    std::ranges::move(ActionClips(zarn), std::back_inserter(clips));
+    clips.insert(clips.end(), {recall, RecallWinddown(zarn, recall)});
+    for (Clip& clip : clips) {
+        clip.PoseAt = [zarn, written = clip.PoseAt](float phase) { return zarn.Resolve(written(phase)); };
+    }
+    return clips;
+}
+
+/// The figure has whatever the others leave of the champion's triangles.
+Mesh FigureMesh(Job& job, const Sculpture& figure, std::size_t close, std::size_t play, std::size_t shadow) {
+    return figure.ToMesh(job, {ZarnSlot::Body, {10000 - close, 5000 - play, 1200 - shadow}, 250});
+}
+
+} // namespace
+
+void WriteSkin(Job& job, const Wardrobe& wardrobe, const SkinDesign& design) {
+    const Mesh hound = wardrobe.Hound.ToMesh(job, {ZarnSlot::Hound, {1900, 950, 260}, 220});
+    Mesh hidden = wardrobe.Spirit.ToMesh(job, {ZarnSlot::Spirit, {520, 400}, 150});
+    hidden.Slots.front().Levels.emplace_back();
+    if (wardrobe.Prop) {
+        hidden.Append(wardrobe.Prop->ToMesh(job, {ZarnSlot::Prop, {220, 120, 40}, 150}), InPlace);
+    }
+    const auto taken = [&](std::size_t level) { return hound.TriangleCount(level) + hidden.TriangleCount(level); };
+    Mesh seen = FigureMesh(job, wardrobe.Figure, taken(0), taken(1), taken(2));
+    seen.Append(hound, InPlace);
+    Mesh whole = seen;
+    whole.Append(hidden, InPlace);
+
+    const Skeleton& rig = wardrobe.Figure.Rig();
+    const Puppet zarn = wardrobe.Poser();
+    std::vector<Clip> clips = AllClips(zarn, design.Recall);
+    if (job.WantsSheets()) {
+        WriteContactSheets(job, Model(design.Name, seen, rig, clips));
+    }
+    for (Clip& clip : clips) {
+        clip = clip.Plus(Pose().Move(Skeleton::Root, {0, -MountHeight, 0}));
+    }
+    job.Write(fmt::format("Skins/{}/Zarn.glb", design.Name), EncodeGlb(Model("Zarn", whole, rig, clips)));
+    job.Remark(fmt::format("{:.2f} m; {}, {} and {} triangles", whole.Box().Max.y, whole.TriangleCount(0),
+                           whole.TriangleCount(1), whole.TriangleCount(2)));
+
+    const auto posed = [&](const Pose& pose) {
+        return seen.Skinned(SkinMatrices(rig, Solve(rig, zarn.Resolve(pose))));
+    };
+    job.WritePng(fmt::format("UI/Skins/{}.png", design.Name), SkinCard(posed(design.CardPose), design.Sky));
+    if (design.SitsForPortrait) {
+        const Pose sitting = zarn.Head({10, 0, -4}).Wings(40, 0).Staff({0.55, 0.9, 0}, {0, 0, -30});
+        job.WritePng("UI/Portrait_Zarn.png", RoundPortrait(posed(sitting), design.Sky));
+    }
+}
+
+} // namespace Tarnwick::Bake
