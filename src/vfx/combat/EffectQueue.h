@@ -15,6 +15,7 @@ inline constexpr int ChainHalos = 3009;
 inline constexpr int ChainCores = 3011;
 inline constexpr int Sparks = 3012;
 inline constexpr int Beams = 3012;
+inline constexpr int BeamCores = 3013;
 inline constexpr int Flashes = 3014;
 inline constexpr int BeamOrbs = 3014;
 inline constexpr int BeamSparks = 3016;

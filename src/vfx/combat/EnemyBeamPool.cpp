@@ -62,10 +62,12 @@ void PlaceOrb(MeshRenderer& orb, Vec3 position, float diameter) {
 EnemyBeamPool::EnemyBeamPool(SceneObject& object)
     : Component(object, Core::FrameOrder::EffectPools),
       _beamMaterial(CreateMaterial(GetAssets(), Props::MatInkTrail, Props::ShaderInkTrail)),
+      _coreMaterial(_beamMaterial->Clone()),
       _orbMaterial(CreateMaterial(GetAssets(), Props::MatProjectile, Props::ShaderProjectile)),
       _ribbonMesh(BuildForwardRect("ProcEnemyBeamQuad")), _orbMesh(BuildIcosphere(2, 0.5f, "EnemyBeamOrb")),
       _sparks(CreateSparks(object, GetAssets())) {
     _beamMaterial->SetQueue(EffectQueue::Beams);
+    _coreMaterial->SetQueue(EffectQueue::BeamCores);
     _orbMaterial->SetQueue(EffectQueue::BeamOrbs);
 }
 
@@ -114,7 +116,7 @@ EnemyBeamPool::BeamRig EnemyBeamPool::CreateRig() {
     SceneObject& root = Object().CreateChild("EnemyBeamRig");
     const BeamRig rig{.Root = &root,
                       .Ribbon = &CreateMeshView(root, "BeamRibbon", _ribbonMesh, _beamMaterial),
-                      .CoreLine = &root.CreateChild("BeamCoreLine").AddComponent<LineRenderer>(_beamMaterial),
+                      .CoreLine = &root.CreateChild("BeamCoreLine").AddComponent<LineRenderer>(_coreMaterial),
                       .MuzzleOrb = &CreateMeshView(root, "MuzzleFlare", _orbMesh, _orbMaterial),
                       .ImpactOrb = &CreateMeshView(root, "ImpactFlare", _orbMesh, _orbMaterial)};
     rig.CoreLine->Style().CapVertices = 4;

@@ -42,6 +42,7 @@ private:
     void EmitSparks(const BeamRig& rig);
 
     ZarnVfxFactory::MaterialPtr _beamMaterial;
+    ZarnVfxFactory::MaterialPtr _coreMaterial; ///< the same, but always drawn over the ribbon that it lies in
     ZarnVfxFactory::MaterialPtr _orbMaterial;
     ZarnVfxFactory::MeshPtr _ribbonMesh;
     ZarnVfxFactory::MeshPtr _orbMesh;

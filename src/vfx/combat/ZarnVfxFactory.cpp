@@ -41,7 +41,9 @@ MaterialPtr CreateParticleMaterial(AssetStore& assets, TexturePtr texture, Blend
         material->SetTexture(BaseMapId, std::move(texture));
     }
     material->SetColor(BaseColorId, baseColor);
-    material->SetBlend(blend);
+    // The light shader has a kind of glow of its own, which no number of overlapping particles turns white.
+    const bool isLight = blend == BlendMode::Additive && IsZarnShader(material.get(), "Tarnwick/Particles/Light");
+    material->SetBlend(isLight ? BlendMode::Premultiplied : blend);
     material->SetQueue(queue);
     material->State().Cull = CullMode::Off;
     material->State().DepthTest = Comparison::LessEqual;
