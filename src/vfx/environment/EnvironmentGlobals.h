@@ -20,6 +20,8 @@ inline constexpr Engine::PropertyId AtmoLightTint{"_QuarnAtmoLightTint"};
 inline constexpr Engine::PropertyId AtmoShadowTint{"_QuarnAtmoShadowTint"};
 /// Wetness, bioluminescence, wind and lightning.
 inline constexpr Engine::PropertyId AtmoWeather{"_QuarnAtmoWeather"};
+/// The weights of mist and of rain, in x and y.
+inline constexpr Engine::PropertyId AtmoAir{"_QuarnAtmoAir"};
 
 inline constexpr Engine::PropertyId LocalLightPos{"_QuarnLocalLightPos"};
 inline constexpr Engine::PropertyId LocalLightColor{"_QuarnLocalLightColor"};
