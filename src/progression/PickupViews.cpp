@@ -2,6 +2,7 @@
 
 #include "core/ArtBible.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,6 @@ namespace {
 
 struct PickupLook {
     std::string_view Name;
-    Engine::Primitive Shape;
     Vec3 Scale;
     std::string_view Shader;
     Color Tint;
@@ -22,11 +22,19 @@ struct PickupLook {
 
 /// By `PickupKind`.
 constexpr std::array<PickupLook, 2> Looks{{
-    {"GoldCoin", Engine::Primitive::Cylinder, {0.42f, 0.08f, 0.42f}, "Tarnwick/PickupCoin", Core::ArtBible::GoldCoin},
-    {"XpOrb", Engine::Primitive::Sphere, Vec3(0.34f), "Tarnwick/PickupOrb", Core::ArtBible::XpOrb},
+    {"GoldCoin", {0.42f, 0.08f, 0.42f}, "Tarnwick/PickupCoin", Core::ArtBible::GoldCoin},
+    {"XpOrb", Vec3(0.34f), "Tarnwick/PickupOrb", Core::ArtBible::XpOrb},
 }};
 
 constexpr std::size_t UsualMostOfAKind = 128;
+
+std::shared_ptr<const Engine::Mesh> MeshOf(PickupKind kind, Engine::AssetStore& assets) {
+    if (kind == PickupKind::Gold) {
+        return Engine::PrimitiveMesh(assets, Engine::Primitive::Cylinder);
+    }
+    // Far coarser than the engine's sphere: orbs are a few pixels wide, and lie about by the hundred.
+    return VFX::ZarnVfxFactory::BuildIcosphere(1, 0.5f, "XpOrb");
+}
 
 } // namespace
 
@@ -36,7 +44,7 @@ PickupViews::PickupViews(Engine::SceneObject& parent) : _parent(parent) {
         const auto material = VFX::ZarnVfxFactory::CreateMaterial(assets, {}, Looks[kind].Shader);
         material->SetColor(VFX::ZarnShaderProps::BaseColor, Looks[kind].Tint);
         _pools[kind].Material = material;
-        _pools[kind].Mesh = Engine::PrimitiveMesh(assets, Looks[kind].Shape);
+        _pools[kind].Mesh = MeshOf(static_cast<PickupKind>(kind), assets);
         _pools[kind].Free.reserve(UsualMostOfAKind);
     }
 }
