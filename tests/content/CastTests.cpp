@@ -145,9 +145,7 @@ class ChampionModel : public Cast, public testing::WithParamInterface<const char
 
 TEST_P(ChampionModel, HasTheSizeClipsBonesAndSlotsThatTheRigsUse) {
     const auto model = _assets.Load<Model>(fmt::format("Skins/{}/Zarn", GetParam()));
-    if (!model) {
-        GTEST_SKIP() << "not modelled yet";
-    }
+    ASSERT_TRUE(model);
     const ModelNode* body = BodyOf(*model);
     ASSERT_TRUE(body && model->Clips);
 

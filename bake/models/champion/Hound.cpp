@@ -15,17 +15,17 @@ Pigment Plain(Pigment pigment) {
 
 void SculptBody(Sculpture& model, const HoundBones& bones, const HoundCoat& coat) {
     const std::vector<Bone>& spine = bones.Spine;
-    const Pigment pool{.Root = coat.Ink.Root, .Tip = coat.Ink.Root, .Gloss = 1};
+    const Pigment pool{.Root = coat.Ink.Root, .Tip = coat.Ink.Root};
     Piece& body = model.Add("Body", coat.Ink, spine[0])
                       .Blend(0.09)
-                      .Add(Egg({0, 0.42, -0.6}, {0.17, 0.22, 0.22}))
+                      .Add(Egg({0, 0.45, -0.6}, {0.145, 0.18, 0.2}))
                       .On(bones.Neck)
                       .Tint(Plain(coat.Ink))
-                      .Add(Taper({0, 0.52, -0.55}, 0.135, {0, 0.78, -0.41}, 0.1))
+                      .Add(Taper({0, 0.52, -0.55}, 0.12, {0, 0.78, -0.41}, 0.085))
                       .On({spine[0], spine[1], spine[2], spine[3]})
-                      .Tint({.Root = coat.Ink.Tip, .Tip = coat.Ink.Root, .Gloss = 1})
-                      .Add(Tube({{{0, 0.43, -0.66}, 0.17},
-                                 {{0, 0.3, -0.95}, 0.13},
+                      .Tint({.Root = coat.Ink.Tip, .Tip = coat.Ink.Root})
+                      .Add(Tube({{{0, 0.45, -0.66}, 0.15},
+                                 {{0, 0.33, -0.95}, 0.105},
                                  {{0, 0.15, -1.24}, 0.14},
                                  {{0, 0.09, -1.52}, 0.11},
                                  {{0, 0.06, -1.8}, 0.075}}))
@@ -47,13 +47,13 @@ void SculptBody(Sculpture& model, const HoundBones& bones, const HoundCoat& coat
     }
     body.Blend(0.01).Keep(Layer(0, 2));
 
-    model.AddPair("Foreleg", {.Root = coat.Ink.Tip, .Tip = coat.Ink.Root, .Gloss = 1})
+    model.AddPair("Foreleg", {.Root = coat.Ink.Tip, .Tip = coat.Ink.Root})
         .Detail(0.8)
         .On(bones.Foreleg)
-        .Add(Tube({{{0.11, 0.47, -0.56}, 0.09}, {{0.16, 0.25, -0.56}, 0.048}, {{0.16, 0.05, -0.49}, 0.04}}))
+        .Add(Tube({{{0.1, 0.49, -0.56}, 0.09}, {{0.145, 0.27, -0.6}, 0.048}, {{0.15, 0.05, -0.49}, 0.034}}))
         .On(bones.Foreleg[1])
         .Tint(Plain(coat.Wisp))
-        .Add(Egg({0.16, 0.04, -0.44}, {0.062, 0.045, 0.09}));
+        .Add(Egg({0.15, 0.04, -0.44}, {0.062, 0.045, 0.09}));
 }
 
 void SculptMane(Sculpture& model, const HoundBones& bones, Pigment wisp) {
@@ -68,7 +68,8 @@ void SculptMane(Sculpture& model, const HoundBones& bones, Pigment wisp) {
         .Add(lock({0, 0.62, -0.6}, 0.32, 0.09))
         .AddBoth(lock({0.08, 0.58, -0.52}, 0.24, 0.075, 0.8))
         .On(bones.Spine[0])
-        .Add(lock({0, 0.48, -0.78}, 0.28, 0.08))
+        .Add(Thorn({0, 0.6, -0.44}, {0, 0.48, -0.3}, {0, 0.28, -0.38}, 0.09))
+        .Add(lock({0, 0.5, -0.78}, 0.28, 0.08))
         .On(bones.Spine[1])
         .Add(lock({0, 0.32, -1.02}, 0.24, 0.07))
         .On(bones.Spine[2])

@@ -92,6 +92,10 @@ Puppet Puppet::Flare(float size) const {
     return With(Pose().Scale(_bones->Lantern, Vec3(size)));
 }
 
+Puppet Puppet::Prop(Vec3 lean) const {
+    return With(Pose().Turn(_bones->Prop, lean).Scale(_bones->Prop, Vec3(2.0f)));
+}
+
 Puppet Puppet::Hound(Vec3 metres, Vec3 degrees) const {
     const Bone chest = _bones->Hound.Spine[0];
     return With(Pose().Move(chest, metres).Turn(chest, degrees));
@@ -157,7 +161,9 @@ Pose Puppet::Resolve(Pose pose) const {
     for (const Bone upright : {bones.Lantern, bones.Charm}) {
         SetTurn(pose, upright, Inverse(staff) * Euler(pose[upright].Turn + Vec3(0, pose[bones.Figure].Turn.y, 0)));
     }
-    return pose;
+    const Quat leftHand = RotationOf(rig, frame, bones.Arms.Left.End);
+    SetTurn(pose, bones.Prop, Inverse(leftHand) * facing * Euler(pose[bones.Prop].Turn));
+    return pose.Scale(bones.Prop, Vec3(0.0f));
 }
 
 } // namespace Tarnwick::Bake

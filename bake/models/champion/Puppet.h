@@ -38,6 +38,8 @@ public:
     Puppet Flutter(float degrees, float phase) const;
     /// Swells the lantern.
     Puppet Flare(float size) const;
+    /// Produces the recall prop in his left hand, leaning like the staff. Otherwise it has no size.
+    Puppet Prop(Vec3 lean) const;
 
     /// From its place at his heel.
     Puppet Hound(Vec3 metres, Vec3 degrees = Vec3(0.0f)) const;

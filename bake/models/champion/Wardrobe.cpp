@@ -1,5 +1,8 @@
 #include "bake/models/champion/Wardrobe.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tarnwick::Bake {
 
 namespace {
@@ -47,8 +50,9 @@ void AddHands(Sculpture& figure, const ZarnBones& bones, Pigment glove) {
 } // namespace
 
 Outline AlmondEye() {
-    return Curved(
-        {{0.04, -0.018}, {0.04, -0.018}, {0.085, 0.03}, {0.15, 0.052}, {0.15, 0.052}, {0.148, -0.018}, {0.09, -0.045}});
+    const Vec2 inner(0.036, -0.004);
+    const Vec2 outer(0.158, 0.036);
+    return Curved({inner, inner, {0.1, 0.022}, outer, outer, {0.145, -0.032}, {0.075, -0.052}});
 }
 
 Shape OnMask(Outline outline) {
@@ -108,16 +112,18 @@ Piece& Wardrobe::AddMask(const MaskCut& cut) {
 }
 
 Piece& Wardrobe::AddHood(Pigment cloth, Pigment trim, Pigment lining) {
-    const Shape opening = Egg({0, 1.55, 0.25}, {0.235, 0.245, 0.25});
+    // Two lobes, so that the brim dips to a point between the eyes.
+    const Shape opening = Egg({0.055, 1.52, 0.27}, {0.175, 0.225, 0.25}).Turned({0, 0, -10}).Mirrored();
     return Figure.Add("Hood", cloth, Bones.Head)
-        .Detail(1.3)
-        .Blend(0.07)
-        .Add(Egg(Landmark::Head, {0.285, 0.27, 0.265}))
-        .Add(Taper({0, 1.72, 0.02}, 0.11, {0, 1.8, 0.19}, 0.025))
+        .Detail(1.4)
+        .Blend(0.09)
+        .Add(Egg(Landmark::Head + Vec3(0, 0, 0.015), {0.275, 0.265, 0.275}))
+        .Add(Taper({0, 1.71, 0.04}, 0.12, {0, 1.735, 0.3}, 0.02))
+        .AddBoth(Taper({0.12, 1.52, 0}, 0.15, {0.27, 1.37, 0.03}, 0.04))
         .Blend(0.02)
         .Cut(opening)
-        .Paint(trim, opening.Grown(0.045))
-        .Paint(lining, opening.Grown(0.008))
+        .Paint(trim, opening.Grown(0.04))
+        .Paint(lining, opening.Grown(0.007))
         .Blend(0.08);
 }
 
@@ -143,17 +149,18 @@ Piece& Wardrobe::AddToStaff(std::string name, Pigment pigment, std::optional<Bon
 }
 
 void Wardrobe::AddSpiritWings(const Outline& fore, const Outline& hind) {
-    const auto add = [&](Outline edge, float raise, float depth) {
+    const auto add = [&](Outline edge, float length, float raise, float depth) {
+        const Vec2 tip = std::ranges::max(edge, {}, [](Vec2 point) { return Length(point); });
         for (Vec2& point : edge) {
-            point *= 1.9f;
+            point = RotateRadians(point, Radians(raise) - std::atan2(tip.y, tip.x)) * (length / Length(tip));
         }
-        const Wing wing{std::move(edge), Landmark::WingRoot + Vec3(0, 0, depth), {0, 8, raise}, -0.04};
+        const Wing wing{std::move(edge), Landmark::WingRoot + Vec3(0, 0, depth), {0, 8, 0}, -0.04};
         Spirit.AddPair("Wing", Glowing(0xFFFFFF), Bones.SpiritWing)
             .Add(wing.Sheet(0.04))
-            .Paint(Glowing(0x282828).To(0x909090), wing.Inset(0.05));
+            .Paint(Glowing(0x181818).To(0xA0A0A0), wing.Inset(0.04));
     };
-    add(fore, 32, -0.1);
-    add(hind, 26, -0.04);
+    add(fore, 1.9, 14, -0.2);
+    add(hind, 1.6, -48, -0.14);
 }
 
 } // namespace Tarnwick::Bake

@@ -58,8 +58,11 @@ void WriteSkin(Job& job, const Wardrobe& wardrobe, const SkinDesign& design) {
     job.Remark(fmt::format("{:.2f} m; {}, {} and {} triangles", whole.Box().Max.y, whole.TriangleCount(0),
                            whole.TriangleCount(1), whole.TriangleCount(2)));
 
+    // Pictures have no triangle budget.
+    Mesh sitter = wardrobe.Figure.ToMesh(job, {ZarnSlot::Body, {60000}, 250});
+    sitter.Append(wardrobe.Hound.ToMesh(job, {ZarnSlot::Hound, {15000}, 220}), InPlace);
     const auto posed = [&](const Pose& pose) {
-        return seen.Skinned(SkinMatrices(rig, Solve(rig, zarn.Resolve(pose))));
+        return sitter.Skinned(SkinMatrices(rig, Solve(rig, zarn.Resolve(pose))));
     };
     job.WritePng(fmt::format("UI/Skins/{}.png", design.Name), SkinCard(posed(design.CardPose), design.Sky));
     if (design.SitsForPortrait) {

@@ -23,7 +23,7 @@ void SculptHead(Wardrobe& zarn) {
     const ZarnBones& bones = zarn.Bones;
     zarn.AddMask({.Face = Ivory, .Socket = Night, .Eye = Cyan, .EyeShape = AlmondEye()})
         .Paint(Dusk, OnMask({{0.075, -0.072}, {0.112, -0.068}, {0.075, -0.16}}).Mirrored())
-        .Paint(Magenta, OnMask({{0, 0.055}, {0.028, 0.105}, {0, 0.165}, {-0.028, 0.105}}));
+        .Paint(Magenta, OnMask({{0, 0.035}, {0.024, 0.075}, {0, 0.125}, {-0.024, 0.075}}));
     zarn.AddHood(Indigo, Matte(0x8A78F4), Night)
         .On({bones.Head, bones.Peak[0], bones.Peak[1]})
         .Tint(Matte(0x5248D4).To(0x8A50E8))
@@ -82,7 +82,7 @@ void SculptMantle(Wardrobe& zarn) {
                                     {0.18, -0.4},
                                     {-0.02, -0.15}}),
                     .Root = Landmark::WingRoot + Vec3(0, 0, -0.04),
-                    .Hang = {32, 14, -6},
+                    .Hang = {34, 6, 6},
                     .Cup = 0.3};
     const Wing hind{.Edge = Curved({{-0.04, 0},
                                     {0.2, -0.15},
@@ -100,7 +100,7 @@ void SculptMantle(Wardrobe& zarn) {
                                     {-0.03, -0.76},
                                     {-0.05, -0.4}}),
                     .Root = Landmark::WingRoot,
-                    .Hang = {22, 8, 0},
+                    .Hang = {22, 4, 6},
                     .Cup = 0.3};
     const Vec2 eye(0.52, -0.24);
     zarn.Figure.AddPair("Forewing", Matte(0x6A58E8).To(0xF4ECFF))
@@ -197,7 +197,7 @@ void BakeClassicZarn(Job& job) {
     SculptClothes(zarn);
     SculptMantle(zarn);
     SculptStaff(zarn);
-    zarn.AddHound({.Ink = Glossy(0x1A1238).To(0x34266C), .Wisp = Glossy(0x2C2060).To(0x9458F8), .Eye = Cyan});
+    zarn.AddHound({.Ink = Matte(0x161030).To(0x2A2058), .Wisp = Matte(0x241A50).To(0x9458F8), .Eye = Cyan});
 
     const Puppet pose = zarn.Poser();
     WriteSkin(job, zarn,
