@@ -92,11 +92,15 @@ bool InventoryManager::TryBuy(const ItemDefinition& item) {
     return true;
 }
 
+int InventoryManager::SellPrice(const ItemDefinition& item) {
+    return RoundToInt(SellShare * static_cast<float>(item.BaseCost));
+}
+
 bool InventoryManager::TrySell(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= std::ssize(_slots)) {
         return false;
     }
-    const int refund = RoundToInt(SellShare * static_cast<float>(_slots[slotIndex]->BaseCost));
+    const int refund = SellPrice(*_slots[slotIndex]);
     _slots.erase(_slots.begin() + slotIndex);
     FinishTrade(refund);
     return true;

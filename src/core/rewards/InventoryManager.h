@@ -45,7 +45,8 @@ public:
     bool CanBuy(const ItemDefinition& item) const;
     /// `item` is a row of the catalogue.
     bool TryBuy(const ItemDefinition& item);
-    /// Pays back a share of the full price, whatever was paid.
+    /// A share of the full price, whatever was paid.
+    static int SellPrice(const ItemDefinition& item);
     bool TrySell(int slotIndex);
 
     /// Only spends the charge: the healing is the caller's.

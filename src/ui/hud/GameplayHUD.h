@@ -56,10 +56,10 @@ public:
 private:
     struct Parts;
 
-    void FollowLayoutMode();
-    void ApplyLayoutMode(bool isMobile);
-    void RefreshResponsiveLayout();
-    void RefreshKeyHints();
+    /// Places and scales everything for the layout, the screen and the settings as they now are.
+    void Arrange();
+    void ArrangeForDesktop(Vec2 screen);
+    void ArrangeForMobile();
 
     UiFactory& _ui;
     const Engine::Context& _context;

@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+namespace Tarnwick::Player {
+class PlayerInputRouter;
+}
+
 namespace Tarnwick::UI {
 
 /// The player's bindings, as the HUD prints them.
@@ -12,6 +16,8 @@ struct HudKeyLabels {
     std::string Potion = "F";
     std::string Recall = "V";
     std::string Shop = "B";
+
+    static HudKeyLabels From(const Player::PlayerInputRouter& input);
 };
 
 } // namespace Tarnwick::UI

@@ -34,7 +34,7 @@ public:
     void Update(const UiTime&) override;
 
 private:
-    void BuildWindow();
+    ShopWindow& BuildWindow();
     void TryBuyItem(const Core::ItemDefinition& item);
     void TrySellSlot(int slot);
     void FinishTrade(float previousMaxHp);
@@ -43,7 +43,7 @@ private:
     Core::InventoryManager& _inventory;
     const Core::ChampionStats& _stats;
     ShopActions _actions;
-    ShopWindow* _window = nullptr;
+    ShopWindow* _window;
 };
 
 } // namespace Tarnwick::UI

@@ -4,6 +4,7 @@
 #include "ui/toolkit/UiFactory.h"
 
 #include <array>
+#include <vector>
 
 namespace Tarnwick::Core {
 class InventoryManager;
@@ -18,8 +19,11 @@ class PlayerInputRouter;
 
 namespace Tarnwick::UI {
 
+class PotionOrb;
 class TouchJoystick;
 class TouchOrb;
+class TouchSkillButton;
+struct TouchGesture;
 
 /// What the player's fingers ask of the champion.
 struct TouchActions {
@@ -64,7 +68,9 @@ public:
     void OnDisable() override { ReleaseGestures(); }
 
 private:
-    void BuildOrbs(UiFactory& ui);
+    void Listen(UiNode& orb, TouchGesture gesture);
+    TouchGesture AttackGesture();
+    TouchGesture SpellGesture(int slot);
     Vec2 AimOf(Vec2 dragDirection) const;
     void ReleaseGestures();
 
@@ -73,9 +79,12 @@ private:
     AutoAim _smartAutoAim;
     TouchJoystick& _joystick;
     UiNode& _rightCluster;
+    UiNode& _cancelPlaque;
     /// Q, W, E, R and the dash.
     std::array<TouchOrb*, 5> _orbs{};
-    UiText* _potionCount = nullptr;
+    PotionOrb* _potion = nullptr;
+    std::vector<TouchSkillButton*> _buttons;
+    int _spellsBeingAimed = 0;
     bool _autoAimAssist = true;
     Connection _focusChanged;
 };

@@ -10,4 +10,10 @@ void UiSounds::Play(const UiSound& sound) const {
     }
 }
 
+void UiSounds::Say(Core::Skins::ZarnVoiceEvent event) const {
+    if (_audio != nullptr) {
+        _audio->TryPlayZarnVoice(event);
+    }
+}
+
 } // namespace Tarnwick::UI

@@ -5,6 +5,9 @@
 namespace Tarnwick::Audio {
 class AudioManager;
 }
+namespace Tarnwick::Core::Skins {
+enum class ZarnVoiceEvent;
+}
 
 namespace Tarnwick::UI {
 
@@ -21,6 +24,8 @@ public:
     explicit UiSounds(Audio::AudioManager* audio) : _audio(audio) {}
 
     void Play(const UiSound& sound) const;
+    /// A line of the champion's, if he has one and is not busy with another.
+    void Say(Core::Skins::ZarnVoiceEvent event) const;
 
 private:
     Audio::AudioManager* _audio;
