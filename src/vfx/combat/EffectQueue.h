@@ -7,6 +7,7 @@ inline constexpr int Decals = 2950;
 inline constexpr int HazardPools = 2970;
 inline constexpr int HazardBubbles = 2978;
 inline constexpr int Telegraphs = 2985;
+inline constexpr int TelegraphFills = 2986;
 inline constexpr int Bursts = 3000;
 inline constexpr int Rings = 3002;
 inline constexpr int Ink = 3004;

@@ -57,6 +57,8 @@ TelegraphMaterials::TelegraphMaterials(AssetStore& assets, std::string_view reso
     Ground->SetQueue(EffectQueue::Telegraphs);
     Ground->SetFloat(IsWarning, 1.0f);
     Ground->State().DepthBias = SlopeAllowance;
+    Fill = Ground->Clone();
+    Fill->SetQueue(EffectQueue::TelegraphFills);
     if (ZarnVfxFactory::IsZarnShader(Ground.get(), shaderName)) {
         Outline = Ground->Clone();
         Outline->SetQueue(EffectQueue::TelegraphOutlines);
@@ -68,7 +70,7 @@ TelegraphMaterials::TelegraphMaterials(AssetStore& assets, std::string_view reso
 TelegraphShape::TelegraphShape(SceneObject& parent, const std::string& name, const std::shared_ptr<const Mesh>& mesh,
                                const TelegraphMaterials& materials)
     : _outer(&ZarnVfxFactory::CreateMeshView(parent, name + "Outer", mesh, materials.Ground)),
-      _inner(&ZarnVfxFactory::CreateMeshView(parent, name + "Inner", mesh, materials.Ground)),
+      _inner(&ZarnVfxFactory::CreateMeshView(parent, name + "Inner", mesh, materials.Fill)),
       _outline(&ZarnVfxFactory::CreateMeshView(_outer->Object(), "Outline", mesh, materials.Outline)) {}
 
 void TelegraphShape::SetShown(bool shown) const {

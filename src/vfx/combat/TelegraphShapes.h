@@ -9,6 +9,7 @@ namespace Tarnwick::VFX {
 
 struct TelegraphMaterials {
     ZarnVfxFactory::MaterialPtr Ground;
+    ZarnVfxFactory::MaterialPtr Fill; ///< the same, but always drawn over it
     /// The edge alone, drawn again over hills, creatures and spells. Null if the effect shader is missing.
     ZarnVfxFactory::MaterialPtr Outline;
 

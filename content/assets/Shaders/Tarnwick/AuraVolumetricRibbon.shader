@@ -15,7 +15,8 @@
 
 @fragment
 // For each style: how many tongues, how far they lean, how restless they are, and how dark their roots.
-const vec4 Styles[4] = vec4[4](vec4(2.0, 0.5, 1.6, 1.0), vec4(2.6, 0.0, 3.0, 0.0), vec4(4.5, 0.0, 0.7, 0.2), vec4(1.8, 1.5, 1.8, 0.8));
+const vec4 Styles[4] =
+    vec4[4](vec4(2.0, 0.5, 1.6, 1.0), vec4(2.6, 0.0, 3.0, 0.0), vec4(4.5, 0.0, 0.7, 0.2), vec4(1.8, 1.5, 1.8, 0.8));
 
 vec4 Frag() {
     vec4 style = Styles[int(clamp(_AuraStyle + 0.5, 0.0, 3.0))];
@@ -23,14 +24,16 @@ vec4 Frag() {
     float up = vUv.y;
     vec2 around = Turned(vec2(style.x, 0.0), Tau * vUv.x + style.y * (up - 0.6 * time));
     float rise = style.z * (up - 1.4 * time);
-    float tongues = 0.65 * ValueNoise(around + vec2(9.0, rise)) + 0.35 * ValueNoise(2.1 * around + vec2(1.5 * rise, 23.0));
+    float tongues = 0.65 * ValueNoise(around + vec2(9.0, rise)) + 0.35 *
+        ValueNoise(2.1 * around + vec2(1.5 * rise, 23.0));
     float depth = tongues * 1.5 * _Fade - 0.42 - 0.85 * up;
 
     vec4 paint = vec4(0.0);
     Lay(paint, _RimColor.rgb, 0.3 * (1.0 - up) * (1.0 - up));
     Lay(paint, _RimColor.rgb * _Intensity, Cover(depth));
     Lay(paint, _SecondaryColor.rgb * _Intensity, Line(depth - 0.025, 0.025) * smoothstep(0.1, 0.5, up));
-    Lay(paint, mix(_SecondaryColor.rgb * _Intensity, _CoreColor.rgb, style.w), Cover(depth - 0.26) * mix(1.0, _CoreColor.a, style.w));
+    Lay(paint, mix(_SecondaryColor.rgb * _Intensity, _CoreColor.rgb, style.w),
+        Cover(depth - 0.26) * mix(1.0, _CoreColor.a, style.w));
 
     vec2 outwards = vNormal.xz / max(length(vNormal.xz), 1e-3);
     float inFront = smoothstep(0.3, 0.95, -dot(outwards, uCameraForward.xz) / max(length(uCameraForward.xz), 1e-3));

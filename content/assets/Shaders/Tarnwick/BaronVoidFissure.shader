@@ -23,7 +23,7 @@ vec4 Frag() {
     float throb = 0.5 + 0.5 * sin(9.0 * r - 2.6 * uTime);
 
     vec4 paint = vec4(0.0);
-    Lay(paint, _CoreColor.rgb, 0.6 * smoothstep(0.98, 0.6, r + 0.1 * grit));
+    Lay(paint, _CoreColor.rgb, 0.6 * Falloff(0.6, 0.98, r + 0.1 * grit));
     Lay(paint, _CoreColor.rgb, Cover(depth + 0.018));
     Lay(paint, mix(_EdgeColor.rgb, 1.5 * _SecondaryColor.rgb, throb * throb), Cover(depth));
     Lay(paint, 0.2 * _EdgeColor.rgb, Cover(depth - 0.028));

@@ -16,7 +16,8 @@
 vec3 LeanBack(vec3 direction) {
     vec3 right = SafeNormalize(vec3(uCameraForward.z, 0.0, -uCameraForward.x));
     vec3 ahead = cross(right, vec3(0.0, 1.0, 0.0));
-    return right * dot(direction, right) + cross(uCameraForward, right) * direction.y + uCameraForward * dot(direction, ahead);
+    return right * dot(direction, right) + cross(uCameraForward, right) * direction.y + uCameraForward *
+        dot(direction, ahead);
 }
 
 void Vert(inout Vertex v) {
@@ -35,6 +36,6 @@ vec4 Frag() {
     color += _EmissionColor.rgb * (0.08 + 0.2 * pulse) * lit;
     color = mix(color, 1.4 * _RimColor.rgb, smoothstep(0.6, 0.85, grazing));
     color = mix(color, HotOf(_RimColor.rgb), smoothstep(0.88, 0.98, vUv.y));
-    color = mix(color, 1.3 * _SecondaryColor.rgb, smoothstep(0.04, 0.02, abs(vUv.y - 0.61)));
+    color = mix(color, 1.3 * _SecondaryColor.rgb, Falloff(0.02, 0.04, abs(vUv.y - 0.61)));
     return ApplyFog(vec4(color, _CoreColor.a), vPosition);
 }

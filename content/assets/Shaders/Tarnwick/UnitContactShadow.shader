@@ -12,7 +12,7 @@
 
 @fragment
 vec4 Frag() {
-    float shade = smoothstep(1.0, 0.25, length(2.0 * vUv - 1.0));
+    float shade = 1.0 - smoothstep(0.25, 1.0, length(2.0 * vUv - 1.0));
     float strength = mix(1.0, _QuarnContactShadowScale, _QuarnContactShadowSet) * _InstanceAlpha;
     return ApplyFog(vec4(_BaseColor.rgb, _BaseColor.a * shade * strength), vPosition);
 }

@@ -32,7 +32,7 @@ vec4 Frag() {
     bar = mix(bar, _ShieldColor.rgb, Saturate(Cover(shieldEnd - place.x) - Cover(shieldEnd - _ShieldFill - place.x)));
     bar *= 0.6 + 0.55 * place.y;
     float toTick = Zigzag(place.x * _SegmentCount) * halfWell.x / _SegmentCount;
-    bar = mix(bar, Ink, 0.65 * smoothstep(0.024, 0.004, toTick) * step(0.02, place.x));
+    bar = mix(bar, Ink, 0.65 * Falloff(0.004, 0.024, toTick) * step(0.02, place.x));
 
     vec3 color = mix(Ink, _BorderColor.rgb * (0.5 + 0.8 * vUv.y), Cover(frame - 0.02));
     float well = min(halfWell.x - abs(p.x), halfWell.y - abs(p.y));

@@ -22,7 +22,8 @@ vec4 Frag() {
     float dashes = 0.2 * (Zigzag(bearing / Tau * 12.0 + 0.4 * uTime) + 0.3 - 0.7 * _StealthFactor);
     float ring = min(0.03 - abs(r - 0.76), min(dashes, 0.7 * (abs(bearing) - 0.36)));
     float pointer = min(0.7 * (0.97 - p.y - 1.15 * abs(p.x)), p.y - 0.76 + 0.35 * abs(p.x));
-    float doom = min(0.045 * _DoomFactor - 0.025 - abs(r - 0.63), 0.2 * (Zigzag(bearing / Tau * 3.0 - 0.7 * uTime) - 0.3));
+    float doom = min(0.045 * _DoomFactor - 0.025 - abs(r - 0.63),
+        0.2 * (Zigzag(bearing / Tau * 3.0 - 0.7 * uTime) - 0.3));
 
     vec3 color = mix(mix(_BaseColor.rgb, _DoomColor.rgb, _DoomFactor), _StealthColor.rgb, _StealthFactor);
     vec4 paint = vec4(0.0);

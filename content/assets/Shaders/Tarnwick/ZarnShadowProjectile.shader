@@ -29,7 +29,7 @@ vec4 Frag() {
     float tail = 1.0 + 0.01 - vUv.y - _TailFade * flow * vUv.y;
 
     float facing = abs(dot(SafeNormalize(vNormal), DirectionToCamera(vPosition)));
-    float rimStart = 0.56 + 0.6 / _EdgeSharpness + 0.2 * (flow - 0.5);
+    float rimStart = 0.52 + 0.6 / _EdgeSharpness + 0.2 * (flow - 0.5);
     vec3 rim = Glow(_RimColor.rgb, _RimIntensity);
     vec3 color = mix(_BaseColor.rgb + 0.5 * _RimColor.rgb, _CoreColor.rgb, Cover(facing - rimStart - 0.13));
     color += 0.04 * _EmissionColor.rgb;

@@ -32,21 +32,23 @@ vec4 Frag() {
     vec2 chart = local.xz / (1.05 + local.y);
     float clouds = ValueNoise(Turned(chart, 0.5 * uTime + 1.5 * local.y) * 3.5 + 14.0);
     float petals = Zigzag((Bearing(chart) + 0.6 * uTime + 1.4 * local.y) / Tau * 7.0);
-    float seam = _ShieldStyle < 0.5 ? 0.35 * petals : (_ShieldStyle < 1.5 ? Honeycomb(chart * 3.2) : 0.8 * abs(clouds - 0.5));
+    float seam = _ShieldStyle < 0.5 ? 0.35 * petals :
+        (_ShieldStyle < 1.5 ? Honeycomb(chart * 3.2) : 0.8 * abs(clouds - 0.5));
 
     float facing = abs(dot(SafeNormalize(vNormal), DirectionToCamera(vPosition)));
     float grazing = 1.0 - facing;
     vec4 paint = vec4(0.0);
     Lay(paint, _InteriorColor.rgb, _InteriorColor.a);
     Lay(paint, _RimColor.rgb, 0.05 + 0.9 * grazing * grazing + 0.12 * _Pulse);
-    Lay(paint, 1.2 * _SecondaryColor.rgb, smoothstep(0.045, 0.02, seam) * (smoothstep(0.03, 0.6, grazing) + 0.4 * _Pulse));
+    Lay(paint, 1.2 * _SecondaryColor.rgb, Falloff(0.02, 0.045, seam) * (smoothstep(0.03, 0.6, grazing) + 0.4 * _Pulse));
     Lay(paint, 1.6 * _RimColor.rgb, Cover(0.36 - facing));
     Lay(paint, HotOf(_RimColor.rgb), 0.7 * Cover(0.22 - facing));
 
     float aboveGround = vPosition.y - _GroundHeight;
-    Lay(paint, 1.4 * mix(_RimColor.rgb, _GroundColor.rgb, _GroundColor.a), smoothstep(0.25, 0.03, aboveGround));
+    Lay(paint, 1.4 * mix(_RimColor.rgb, _GroundColor.rgb, _GroundColor.a), Falloff(0.03, 0.25, aboveGround));
     float fromHit = distance(local, _HitDir.w > 0.5 ? SafeNormalize(_HitDir.xyz) : vec3(0.0, 1.0, 0.0));
-    Lay(paint, HotOf(_SecondaryColor.rgb), Line(fromHit - 1.9 * (1.0 - _Pulse), 0.14 * _Pulse) * Saturate(3.0 * _Pulse));
+    Lay(paint, HotOf(_SecondaryColor.rgb), Line(fromHit - 1.9 * (1.0 - _Pulse), 0.14 * _Pulse) *
+        Saturate(3.0 * _Pulse));
 
     float whole = 0.7 * clouds + 0.15 * (1.0 - local.y) + 0.1 - 1.15 * _Dissolve;
     Lay(paint, 1.8 * _DissolveEdgeColor.rgb, Cover(0.06 - whole));

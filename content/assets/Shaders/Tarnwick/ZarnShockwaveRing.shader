@@ -15,14 +15,16 @@ vec4 Frag() {
     float r = length(p);
     vec2 outwards = p / max(r, 1e-3);
     float load = ValueNoise(outwards * 1.8 + 20.0);
-    float streaks = Zigzag(Bearing(p) / Tau * 44.0 + 2.0 * load);
+    float streaks = ValueNoise(Turned(outwards, 1.3 * r) * 9.0 + 40.0);
     float inwards = 0.98 - r;
     float spent = _Progress * _Progress;
-    float width = _RingThickness * ((1.0 - 0.85 * spent) * (0.2 + load * (0.35 + 0.9 * streaks * streaks * streaks * (1.0 - spent))) - 0.07 * spent * spent);
+    float width = _RingThickness * ((1.0 - 0.7 * spent) *
+        (0.12 + 0.75 * load + 0.5 * streaks * (1.0 - spent)) - 0.16 * spent * spent);
 
     vec4 paint = vec4(0.0);
-    Lay(paint, _BaseColor.rgb, 0.22 * Saturate(1.0 - inwards / (3.0 * width + 1e-3)) * step(0.0, width));
+    Lay(paint, _BaseColor.rgb, 0.4 * MaxOf(_BaseColor.rgb) * Saturate(1.0 - inwards / (3.0 * width + 1e-3)) *
+        step(0.0, width));
     Lay(paint, 1.1 * _BaseColor.rgb, Cover(width - inwards));
     Lay(paint, HotOf(_BaseColor.rgb), Cover(0.3 * width - inwards) * (1.0 - spent));
-    return Finish(paint * Cover(inwards), _BaseColor.a);
+    return Finish(paint * Cover(inwards), _BaseColor.a * (0.55 + 0.45 * smoothstep(0.0, 0.3, MaxOf(_BaseColor.rgb))));
 }

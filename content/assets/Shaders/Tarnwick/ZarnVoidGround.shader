@@ -60,7 +60,7 @@ vec4 Liquid(vec2 p, float r) {
     vec2 cell = p * 3.2;
     float chance = Hash(cell + 20.0);
     float swell = fract(0.6 * time + 9.0 * chance);
-    float bubble = smoothstep(0.07, 0.03, abs(length(fract(cell) - 0.5) - 0.34 * swell)) * (1.0 - swell * swell);
+    float bubble = Falloff(0.03, 0.07, abs(length(fract(cell) - 0.5) - 0.34 * swell)) * (1.0 - swell * swell);
     Lay(paint, HotOf(_SecondaryColor.rgb), 1.5 * _RuneIntensity * bubble * step(0.45, chance) * step(0.15, depth));
 
     paint *= Cover(depth);
@@ -79,7 +79,8 @@ vec4 Void(vec2 p, float r) {
     float twist = mix(3.2 * r + 1.6 * uTime * _SwirlSpeed, 0.3 * (grit - 0.5) + 0.05 * uTime * _SwirlSpeed, crater);
     float streams = ValueNoise(Turned(outwards, twist) * 2.4 + 0.9 * r + 1.2 * uTime * _PullSpeed + 5.0);
     float vein = abs(streams - 0.5);
-    float veinWidth = mix(0.075, 0.1 * Saturate(1.0 - r), crater) * smoothstep(0.08, 0.35, r) * Saturate(6.0 * depth + crater) - 0.004;
+    float veinWidth = mix(0.075, 0.1 * Saturate(1.0 - r), crater) * smoothstep(0.08, 0.35, r) *
+        Saturate(6.0 * depth + crater) - 0.004;
 
     vec3 edge = Glow(_EdgeColor.rgb, _EdgeIntensity);
     vec4 paint = vec4(0.0);

@@ -12,10 +12,17 @@ float Pixels(float depth) { return depth / max(length(vec2(dFdx(depth), dFdy(dep
 float CoverPixels(float pixels) { return Saturate(pixels * uScreen.y / 720.0 + 0.5); }
 // 1 inside the shape and 0 outside, with an edge one pixel wide.
 float Cover(float depth) { return CoverPixels(Pixels(depth)); }
-float Line(float offset, float halfWidth) { return CoverPixels(Pixels(offset + halfWidth)) * CoverPixels(Pixels(halfWidth - offset)); }
+float Line(float offset, float halfWidth) {
+    return CoverPixels(Pixels(offset + halfWidth)) * CoverPixels(Pixels(halfWidth - offset));
+}
+
+// Eases from 1 at `near` to 0 at `far`.
+float Falloff(float near, float far, float x) { return 1.0 - smoothstep(near, far, x); }
 
 vec2 Centered() { return 2.0 * vUv - 1.0; }
-vec2 Turned(vec2 p, float angle) { return vec2(cos(angle) * p.x - sin(angle) * p.y, sin(angle) * p.x + cos(angle) * p.y); }
+vec2 Turned(vec2 p, float angle) {
+    return vec2(cos(angle) * p.x - sin(angle) * p.y, sin(angle) * p.x + cos(angle) * p.y);
+}
 // Clockwise from +y, in -Pi..Pi.
 float Bearing(vec2 p) { return atan(p.x, p.y + 1e-6); }
 // 0 at whole numbers and 1 half-way between them.
@@ -33,7 +40,7 @@ vec3 HotOf(vec3 color) {
 // Blended in linear light, thin ink would barely stain bright ground, so the darker a colour the more it covers.
 vec4 Present(vec4 color) {
     float alpha = Saturate(color.a);
-    float darkness = smoothstep(0.35, 0.03, MaxOf(color.rgb));
+    float darkness = Falloff(0.03, 0.35, MaxOf(color.rgb));
     return ApplyFog(vec4(color.rgb, alpha + darkness * alpha * (1.0 - alpha)), vPosition);
 }
 
@@ -49,7 +56,7 @@ float Runes(float bearing, float across, float count) {
     float stem = abs(p.x + 0.5 * step(0.5, kind));
     float branch = kind < 0.3 ? abs(abs(p.x) + abs(p.y) - 0.9) : abs(p.y - 0.9 * abs(p.x) + fract(kind * 7.0) - 0.2);
     float stroke = min(kind < 0.3 ? length(p) : stem, 0.72 * branch);
-    return smoothstep(0.3, 0.14, stroke) * smoothstep(1.1, 0.9, max(abs(p.x), abs(p.y)));
+    return Falloff(0.14, 0.3, stroke) * Falloff(0.9, 1.1, max(abs(p.x), abs(p.y)));
 }
 
 #endif

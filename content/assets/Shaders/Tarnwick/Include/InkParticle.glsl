@@ -15,8 +15,9 @@ float Decay(float start) { return Saturate((Life() - start) / (1.0 - start)); }
 // An outline of ink, the body, its shaded part and its hot part; the last two are covers.
 vec4 Inked(float depth, float shade, float hot) {
     float pixels = Pixels(depth);
-    vec3 body = mix(vColor.rgb * mix(1.15, 0.34, shade), HotOf(vColor.rgb), hot);
-    return ApplyFog(vec4(mix(InkOf(vColor.rgb), body, CoverPixels(pixels)), CoverPixels(pixels + 1.1) * vColor.a), vPosition);
+    vec3 body = mix(vColor.rgb * mix(1.15, 0.4, shade), HotOf(vColor.rgb), hot);
+    return ApplyFog(vec4(mix(InkOf(vColor.rgb), body, CoverPixels(pixels)), CoverPixels(pixels + 1.1) * vColor.a),
+        vPosition);
 }
 
 #endif

@@ -4,10 +4,11 @@
 
 #ifdef FRAGMENT
 
-// The wash of colour thins out as `inwards` goes from 0 to about 2.
+// The wash of colour thins out as `inwards` goes from 0 to about 2. A near-black core darkens the ground, while the
+// slightly lighter one of the growing fill is raised to a glow.
 vec4 WarningFill(float inwards, vec4 core, vec3 edge) {
     vec4 paint = vec4(0.0);
-    Lay(paint, core.rgb, core.a * (2.0 - core.a));
+    Lay(paint, core.rgb * mix(1.0, 8.0, smoothstep(0.012, 0.025, MaxOf(core.rgb))), core.a * (2.0 - core.a));
     Lay(paint, edge, 0.09 + 0.36 / (1.0 + 5.0 * inwards * inwards));
     return paint * Cover(inwards);
 }

@@ -13,7 +13,7 @@ vec4 Frag() {
     vec2 p = Centered();
     float seed = Seed() * 900.0 + floor(Life() * 3.0);
     float trunk = 0.26 * Path(p.y * 8.0 + 9.0, seed) * Saturate(p.y * 6.0);
-    float width = 0.05 * (1.0 - Life()) * Saturate(p.y * 5.0 + 0.3) * Saturate((0.98 - p.y) * 4.0) - 0.004;
-    float depth = width - abs(p.x - trunk);
+    float width = 0.04 * (1.0 - Life()) * Saturate(p.y * 5.0 + 0.3) * Saturate((0.98 - p.y) * 4.0) - 0.004;
+    float depth = min(width - abs(p.x - trunk), min(p.y + 0.02, 0.96 - p.y)) - 0.01 * Decay(0.7);
     return Inked(depth, 0.0, Cover(depth - 0.5 * abs(width)));
 }

@@ -17,5 +17,6 @@ vec4 Frag() {
     float bristles = ValueNoise(vec2(along * 2.2 + Seed() * 40.0, inwards * 34.0));
     float worn = (share - 1.25 * Decay(0.22) + 0.12 - 0.45 * bristles) * 0.4;
     float depth = min(min(inwards, width * (1.15 - 0.4 * bristles) - inwards - 0.004), worn);
+    depth -= 0.3 * max(abs(along - 0.5 * head) - 0.44 * head, 0.0) + 0.03 * Decay(0.6);
     return Inked(depth, Cover(inwards - width * (0.45 + 0.3 * bristles)), Cover(0.27 * width - inwards));
 }

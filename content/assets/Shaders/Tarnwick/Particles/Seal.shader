@@ -7,7 +7,7 @@
 vec4 Frag() {
     vec2 p = Centered();
     float r = length(p);
-    float weight = 0.034 - 0.05 * Decay(0.5);
+    float weight = 0.034 - 0.075 * Decay(0.55);
     float rings = weight - min(abs(r - 0.92), abs(r - 0.6) + 0.01);
     float lozenge = weight - 0.012 - 0.7 * abs(abs(p.x) + abs(p.y) - 0.58);
     float runes = Runes(Bearing(p), (r - 0.76) / 0.09, 12.0) * (1.0 - Decay(0.45));

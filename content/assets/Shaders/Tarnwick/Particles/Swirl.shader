@@ -11,5 +11,6 @@ vec4 Frag() {
     float across = fract((Bearing(p) - 2.6 * r) / Tau * Arms) - 0.5;
     float presence = Saturate(Life() * 5.0) * (1.0 - Decay(0.45));
     float width = 0.2 * sin(Pi * Saturate((r - 0.16) / 0.8)) * presence - 0.015;
-    return Inked(width - abs(across), Cover(across - 0.25 * width), Cover(0.4 * width - abs(across + 0.4 * width) - 0.02));
+    return Inked(width - abs(across), Cover(across - 0.25 * width),
+        Cover(0.4 * width - abs(across + 0.4 * width) - 0.02));
 }

@@ -11,5 +11,6 @@ vec4 Frag() {
     p.x -= (Seed() - 0.5) * 0.55 * p.y * p.y;
     float width = 0.15 * (1.0 - up) * (0.4 + 0.6 * height) * (1.0 + 0.3 * fract(up * 2.5 + Seed() + 0.3 * sign(p.x)));
     float depth = min(width - abs(p.x), p.y + 0.06 - 0.45 * abs(p.x));
-    return Inked(depth, Cover(p.x + 0.5 * width * (1.0 - 3.0 * up)), Cover(-0.45 * width - p.x) * smoothstep(0.05, 0.3, up));
+    return Inked(depth, Cover(p.x + 0.5 * width * (1.0 - 3.0 * up)),
+        Cover(-0.45 * width - p.x) * smoothstep(0.05, 0.3, up));
 }

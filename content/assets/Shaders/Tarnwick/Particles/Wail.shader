@@ -8,7 +8,8 @@ vec4 Frag() {
     vec2 p = Centered();
     float down = Saturate((0.3 - p.y) / 1.25);
     p.x += 0.24 * down * down * sin(6.0 * down - 12.0 * Life() + Seed() * 40.0);
-    float body = p.y > 0.3 ? 0.58 - length((p - vec2(0.0, 0.3)) * vec2(1.0, 1.35)) : 0.6 * (1.0 - smoothstep(0.0, 1.0, down)) - 0.02 - abs(p.x);
+    float body = p.y > 0.3 ? 0.58 - length((p - vec2(0.0, 0.3)) * vec2(1.0, 1.35)) : 0.6 *
+        (1.0 - smoothstep(0.0, 1.0, down)) - 0.02 - abs(p.x);
     vec2 horn = Turned(vec2(abs(p.x), p.y) - vec2(0.36, 0.45), 0.55);
     body = max(body, min(0.42 * (0.58 - horn.y) - abs(horn.x), horn.y));
     body -= 0.75 * Decay(0.6) * (0.8 + 0.5 * ValueNoise(p * 4.0 + Seed() * 50.0));

@@ -1,0 +1,88 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/LogCapture.h"
+#include "support/TestRuntime.h"
+#include "vfx/combat/GroundTelegraphPool.h"
+#include "vfx/combat/VfxPoolManager.h"
+#include "vfx/combat/ZarnVfxFactory.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarnwick::VFX {
+namespace {
+
+constexpr Vec3 Origin{0.0f};
+constexpr Color Red{1.0f, 0.0f, 0.0f};
+
+/// Looks straight down on a black world, at 20 pixels a metre.
+class EffectArtSlow : public testing::Test {
+protected:
+    EffectArtSlow() {
+        auto& camera = game.Spawn<Engine::Camera>();
+        camera.FieldOfView = 2.0f * Degrees(std::atan(0.2f));
+        camera.Background = Colors::Black;
+        camera.GetTransform().SetPositionAndRotation(25.0f * Axis::Up, Euler(90.0f, 0.0f, 0.0f));
+    }
+
+    Color SeenAt(Vec2 ground) const {
+        return game.Capture().Pixel(100 + FloorToInt(20.0f * ground.x), 100 + FloorToInt(20.0f * ground.y));
+    }
+
+    Testing::LogCapture log;
+    Testing::TestRuntime game{{.Assets = Testing::AssetSource::Game, .Draws = true, .Size = {200, 200}}};
+    VfxPoolManager& effects = game.Spawn<VfxPoolManager>();
+};
+
+TEST_F(EffectArtSlow, EveryMaterialAndTemplateLoadsAndDraws) {
+    Engine::AssetStore& assets = game.GetAssets();
+    std::vector<std::string> materials = assets.List<Engine::Material>("VFX");
+    std::erase(materials, "VFX/Mat_QuarnWaterRipple"); // the environment's, not a combat effect
+    materials.emplace_back("UI/Phase7C/Mat_WorldHealthBar");
+    for (const std::string& path : materials) {
+        ZarnVfxFactory::CreateGroundQuad(effects.Object(), path, assets.Load<Engine::Material>(path));
+    }
+    for (std::size_t index = 0; index < CuratedVfxNames.size(); ++index) {
+        EXPECT_TRUE(effects.PlayCurated(static_cast<CuratedVfxId>(index), Origin, NoRotation))
+            << CuratedVfxNames[index];
+    }
+    game.RunFrames(15);
+
+    EXPECT_THAT(assets.MissingPaths(), testing::IsEmpty());
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(EffectArtSlow, AWarningEndsAtItsSizeAndShowsThroughWhateverCoversIt) {
+    auto& warnings = game.Spawn<GroundTelegraphPool>();
+    const auto cover = ZarnVfxFactory::CreateMaterial(game.GetAssets(), "", Engine::EngineShaders::Unlit);
+    cover->SetColor(Engine::BaseColorId, Colors::Black);
+    ZarnVfxFactory::CreateGroundQuad(warnings.Object(), "Hill", cover)
+        .GetTransform()
+        .SetLocalPose(3.0f * Axis::Up, Euler(90.0f, 0.0f, 0.0f), Vec3(20.0f));
+
+    const std::array<std::function<void()>, 3> shapes{
+        [&] { warnings.ShowCircle(Origin, 4.0f, 9.0f, Red); },
+        [&] { warnings.ShowCone(Origin, Axis::Right, 4.0f, 90.0f, 9.0f, Red); },
+        [&] { warnings.ShowLine(Origin, Axis::Right, 4.0f, 2.0f, 9.0f, Red); }};
+    for (const auto& show : shapes) {
+        warnings.ClearAll();
+        show();
+        game.RunFrames();
+        EXPECT_GT(SeenAt({3.975f, 0.0f}).R, 0.4f);
+        EXPECT_LT(SeenAt({4.075f, 0.0f}).R, 0.1f);
+    }
+}
+
+TEST_F(EffectArtSlow, AHeapOfFlashesKeepsItsColour) {
+    for (int cast = 0; cast < 40; ++cast) {
+        effects.PlayVoidFlash(Origin);
+    }
+    game.RunFrames();
+    const Color heart = SeenAt({0.3f, 0.0f});
+    EXPECT_GT(heart.B, 0.8f);
+    EXPECT_LT(heart.G, 0.75f);
+}
+
+} // namespace
+} // namespace Tarnwick::VFX
