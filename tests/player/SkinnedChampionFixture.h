@@ -53,7 +53,8 @@ protected:
         addClip("Recall", 2.0f);
         addClip("Recall_Winddown", 1.5f);
 
-        const auto mesh = std::make_shared<Engine::Mesh>(Engine::PrimitiveMesh(Assets, Engine::Primitive::Sphere)->Data());
+        const auto mesh =
+            std::make_shared<Engine::Mesh>(Engine::PrimitiveMesh(Assets, Engine::Primitive::Sphere)->Data());
         Engine::ModelNode body{.Name = "Zarn", .Geometry = mesh, .Bones = {1}};
         for (const char* name : {"Body", "Shadow", "EyeDefault", "Ult", "Recall"}) {
             body.Slots.push_back({name, NamedMaterial(name)});
@@ -95,7 +96,9 @@ protected:
     bool Wear(std::string_view skinId) { return Binding.ApplySkinById(skinId, {.BypassUnlockCheck = true}); }
 
     Engine::SceneObject& Visual() const { return *Champion.FindChild("ZarnVisual"); }
-    Engine::SkinnedMeshRenderer& Body() const { return *Visual().GetComponentInChildren<Engine::SkinnedMeshRenderer>(); }
+    Engine::SkinnedMeshRenderer& Body() const {
+        return *Visual().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+    }
     Engine::AnimationPlayer& Clips() const { return *Visual().GetComponent<Engine::AnimationPlayer>(); }
 
     /// The component on the champion's descendant of that name.

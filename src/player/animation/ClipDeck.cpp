@@ -23,6 +23,10 @@ ClipDeck::ClipDeck(const Engine::SceneObject& root, Core::Skins::VisualProfileRe
     }
 }
 
+bool ClipDeck::IsPlaying() const {
+    return _player && _player->IsPlaying();
+}
+
 Engine::ClipState* ClipDeck::Find(std::string_view canonicalName) const {
     const auto resolved = _map.TryResolve(canonicalName);
     return _player && resolved ? _player->FindState(resolved->RawName) : nullptr;
@@ -43,7 +47,7 @@ bool ClipDeck::KeepLooping(const ClipCue& cue) {
     if (state == nullptr) {
         return false;
     }
-    if (state == _currentLoop && _player->IsPlaying()) {
+    if (state == _currentLoop && IsPlaying()) {
         state->Speed = cue.Speed;
     } else {
         FadeTo(*state, cue);

@@ -29,6 +29,7 @@ public:
     ClipDeck(const Engine::SceneObject& root, Core::Skins::VisualProfileRef profile);
 
     bool HasPlayer() const { return static_cast<bool>(_player); }
+    bool IsPlaying() const;
     const Core::Skins::SkinAnimationClipMap& Map() const { return _map; }
     /// Null when the model has no such clip.
     Engine::ClipState* Find(std::string_view canonicalName) const;

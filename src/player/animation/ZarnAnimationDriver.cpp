@@ -59,6 +59,9 @@ ZarnAnimationDriver::ZarnAnimationDriver(Engine::SceneObject& object, const Cham
 
 void ZarnAnimationDriver::RebindVisual(const ChampionModel& model) {
     _clips = ClipDeck(*model.Root, model.Profile);
+    if (!_clips.IsPlaying()) {
+        ReleaseLock(); // or the new model would stand unposed until the old one's action was over
+    }
     _looks.Rebind(model);
     ValidateGameplayClips();
     if (model.Plan.HasUnknowns()) {

@@ -54,7 +54,10 @@ TEST_F(AnimationDriver, LocomotionFollowsThePaceOnceTheSpawnLetsGo) {
 TEST_F(AnimationDriver, ASkinsOwnSpellingsPlayWithoutComplaint) {
     const Testing::LogCapture log;
     Wear("gold");
+    Move(0.01f);
+    EXPECT_TRUE(Clips().IsPlaying("Idle_Loop.anm")) << "the old model's spawn must not hold it up";
     Driver->PlaySpellQ(true);
+    Move(0.1f);
     EXPECT_EQ(Leading().Name(), "Spell1_Run.anm");
     EXPECT_THAT(Driver->ResolveClipName("run_base"), Optional(std::string_view("Run_Base.anm")));
     EXPECT_FALSE(Driver->TryPlayOneShot("Somersault", 0.0f, 1.0f, 1.0f));

@@ -59,11 +59,17 @@ TEST_F(Recall, WhateverTheChampionDoesOrSuffersBreaksIt) {
         {"damage", [&] { Rules.OnPlayerDamaged.Raise(0.02f); }},
         {"cc", [&] { Rules.OnPlayerCrowdControlled.Raise(Core::PlayerCcKind::Slow, 1.0f); }},
         {"death", [&] { Rules.OnPlayerDied.Raise(); }},
-        {"combat_state", [&] { Rules.BeginBlastLeap({1.0f, 0.0f}); }},
+        {"combat_state",
+         [&] {
+             Rules.BeginBlastLeap({1.0f, 0.0f});
+         }},
         {"skin_changed", [&] { Wear("zarn_classic"); }},
         {"skin_changed", [&] { Wear("gold"); }},
         {"disabled", [&] { Channel.SetEnabled(false); }},
-        {"player_input", [&] { Input.SetScriptOverride(true, {1.0f, 0.0f}); }},
+        {"player_input",
+         [&] {
+             Input.SetScriptOverride(true, {1.0f, 0.0f});
+         }},
     };
     for (const auto& [reason, act] : cases) {
         Rules.ResetRun();

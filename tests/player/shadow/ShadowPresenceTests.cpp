@@ -51,10 +51,11 @@ TEST(ShadowPosture, CurlsAsTheChampionLeavesTheGround) {
         ShadowRigContext Context;
         float Pitch;
     };
-    for (auto [context, pitch] : {Case{{.Altitude = 0.06f, .IsAirborne = true}, 0.0f}, Case{{.Altitude = 0.635f}, -14.75f},
-                                  Case{{.Altitude = 1.21f, .Velocity = {0.0f, 9.0f, 0.0f}}, -36.0f},
-                                  Case{{.Altitude = 2.0f, .Velocity = {0.0f, 20.0f, 0.0f}, .IsKnockedUp = true}, -39.7f},
-                                  Case{{.Velocity = {9.0f, -9.0f, 0.0f}, .IsAirborne = true, .IsRDiving = true}, 19.5f}}) {
+    for (auto [context, pitch] :
+         {Case{{.Altitude = 0.06f, .IsAirborne = true}, 0.0f}, Case{{.Altitude = 0.635f}, -14.75f},
+          Case{{.Altitude = 1.21f, .Velocity = {0.0f, 9.0f, 0.0f}}, -36.0f},
+          Case{{.Altitude = 2.0f, .Velocity = {0.0f, 20.0f, 0.0f}, .IsKnockedUp = true}, -39.7f},
+          Case{{.Velocity = {9.0f, -9.0f, 0.0f}, .IsAirborne = true, .IsRDiving = true}, 19.5f}}) {
         context.Map = &map;
         EXPECT_NEAR(SolveShadowPosture(context, {}, 0.0).Pitch, pitch, 0.01f);
     }
@@ -110,8 +111,8 @@ TEST_F(ShadowRig, LeavesInkOnlyWhileRunningOnTheGround) {
         int BlotsInAFifthOfASecond;
     };
     const auto& wake = Part<Engine::ParticleSystem>("ZarnShadow_MoveWakeInk");
-    for (const auto& [speed, airborne, blots] :
-         {Case{1.3f, false, 0}, Case{8.0f, true, 0}, Case{40.0f, false, 0}, Case{4.0f, false, 1}, Case{8.0f, false, 2}}) {
+    for (const auto& [speed, airborne, blots] : {Case{1.3f, false, 0}, Case{8.0f, true, 0}, Case{40.0f, false, 0},
+                                                 Case{4.0f, false, 1}, Case{8.0f, false, 2}}) {
         Rig.ClearLiveWake();
         Rig.SetRigContext({.IsAirborne = airborne});
         for (int frame = 0; frame < 12; ++frame) {
@@ -131,15 +132,17 @@ TEST_F(ShadowRig, VeilsFollowTheSkinAndAreNeverDoubled) {
     };
     Wear("party");
     EXPECT_EQ(veil().Object().Parent()->Name(), "Shadow_Body2_SKN");
-    EXPECT_THAT(veil().Properties().GetColor(VFX::ZarnShaderProps::EdgeColor), testing::Optional(Color{0.0f, 1.0f, 0.0f}));
+    EXPECT_THAT(veil().Properties().GetColor(VFX::ZarnShaderProps::EdgeColor),
+                testing::Optional(Color{0.0f, 1.0f, 0.0f}));
 
     Wear("zarn_classic");
     Rig.RebindVisual(Visual());
     Game.RunFrames();
     EXPECT_FALSE(veil().Properties().Has(VFX::ZarnShaderProps::EdgeColor));
-    EXPECT_EQ(std::ranges::count_if(Champion.GetComponentsInChildren<Engine::Renderer>(),
-                                    [](const auto* part) { return part->Object().Name().starts_with("ZarnShadowVeil"); }),
-              4);
+    EXPECT_EQ(
+        std::ranges::count_if(Champion.GetComponentsInChildren<Engine::Renderer>(),
+                              [](const auto* part) { return part->Object().Name().starts_with("ZarnShadowVeil"); }),
+        4);
 }
 
 } // namespace
