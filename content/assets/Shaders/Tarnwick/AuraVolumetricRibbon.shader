@@ -37,5 +37,7 @@ vec4 Frag() {
 
     vec2 outwards = vNormal.xz / max(length(vNormal.xz), 1e-3);
     float inFront = smoothstep(0.3, 0.95, -dot(outwards, uCameraForward.xz) / max(length(uCameraForward.xz), 1e-3));
-    return Finish(paint, _Alpha * _Fade * (1.0 - 0.6 * inFront) * smoothstep(0.0, 0.06, up));
+    // Shafts of light are bright at their edges and sheer within, so that sparks show against them.
+    float sheer = step(abs(_AuraStyle - 2.0), 0.5) * smoothstep(0.03, 0.16, depth) * mix(0.55, 0.8, up);
+    return Finish(paint, _Alpha * _Fade * (1.0 - sheer) * (1.0 - 0.6 * inFront) * smoothstep(0.0, 0.06, up));
 }
