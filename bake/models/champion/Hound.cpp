@@ -26,8 +26,8 @@ void SculptBody(Sculpture& model, const HoundBones& bones, const HoundCoat& coat
                       .Tint({.Root = coat.Ink.Tip, .Tip = coat.Ink.Root})
                       .Add(Tube({{{0, 0.45, -0.66}, 0.15},
                                  {{0, 0.33, -0.95}, 0.105},
-                                 {{0, 0.15, -1.24}, 0.14},
-                                 {{0, 0.09, -1.52}, 0.11},
+                                 {{0, 0.15, -1.24}, 0.115},
+                                 {{0, 0.07, -1.52}, 0.09},
                                  {{0, 0.06, -1.8}, 0.075}}))
                       .On({spine[4], spine[5]})
                       .Tint(coat.Wisp)
@@ -37,23 +37,25 @@ void SculptBody(Sculpture& model, const HoundBones& bones, const HoundCoat& coat
                                  {{0, 0.45, -2.18}, 0.045},
                                  {{0, 0.6, -2.28}, 0.008}}))
                       .Tint(pool);
-    // Runnels spill from its flanks, to each side in turn.
-    for (std::size_t index = 0; index < 6; ++index) {
+    // It spreads into pools, to each side in turn, and sheds drops.
+    body.Blend(0.05);
+    for (std::size_t index = 0; index < 4; ++index) {
         const float step = static_cast<float>(index);
-        const float reach = (index % 2 == 0 ? 1.0f : -1.0f) * (0.33f - 0.025f * step);
-        const float z = -1.02f - 0.13f * step;
-        body.On(spine[1 + (index + 1) / 3])
-            .Add(Taper({0, 0.02, z}, 0.09, {reach, 0.02, z - 0.2f}, 0.085f - 0.005f * step).Flattened(Axis::Up, 0.45));
+        const float side = index % 2 == 0 ? -1.0f : 1.0f;
+        const float radius = 0.19f - 0.025f * step;
+        const Vec3 centre(side * radius * 0.75f, 0.015f, -1.2f - 0.2f * step);
+        const Bone bone = spine[2 + index / 2];
+        body.On(bone).Add(Egg(centre, {radius, 0.045, radius * 1.2f}));
+        model.Add("Drop", pool, bone).Detail(0.5).Add(Egg(centre + Vec3(side * radius * 1.35f, 0, -0.2f), Vec3(0.3, 0.16, 0.42) * radius));
     }
     body.Blend(0.01).Keep(Layer(0, 2));
 
-    model.AddPair("Foreleg", {.Root = coat.Ink.Tip, .Tip = coat.Ink.Root})
+    model.AddPair("Foreleg", {.Root = coat.Ink.Tip, .Tip = coat.Ink.Root}).Ink(0.7)
         .Detail(0.8)
         .On(bones.Foreleg)
         .Add(Tube({{{0.1, 0.49, -0.56}, 0.09}, {{0.145, 0.27, -0.6}, 0.048}, {{0.15, 0.05, -0.49}, 0.034}}))
         .On(bones.Foreleg[1])
-        .Tint(Plain(coat.Wisp))
-        .Add(Egg({0.15, 0.04, -0.44}, {0.062, 0.045, 0.09}));
+        .Blend(0.04).Add(Taper({0.15, 0.045, -0.49}, 0.045, {0.155, 0.025, -0.37}, 0.024));
 }
 
 void SculptMane(Sculpture& model, const HoundBones& bones, Pigment wisp) {
@@ -61,19 +63,17 @@ void SculptMane(Sculpture& model, const HoundBones& bones, Pigment wisp) {
         return Thorn(root, root + Vec3(out * 0.7f, 0.25f, -0.75f) * length, root + Vec3(out, 0.75f, -1) * length,
                      radius);
     };
-    model.Add("Mane", wisp, bones.Neck)
+    model.Add("Mane", wisp, bones.Neck).Ink(0.6)
         .Detail(0.8)
         .Blend(0.01)
-        .Add(lock({0, 0.76, -0.48}, 0.3, 0.08))
-        .Add(lock({0, 0.62, -0.6}, 0.32, 0.09))
-        .AddBoth(lock({0.08, 0.58, -0.52}, 0.24, 0.075, 0.8))
+        .Add(lock({0, 0.77, -0.46}, 0.34, 0.07))
+        .Add(lock({0, 0.63, -0.58}, 0.38, 0.08))
+        .AddBoth(lock({0.07, 0.58, -0.52}, 0.28, 0.06, 0.6))
         .On(bones.Spine[0])
-        .Add(Thorn({0, 0.6, -0.44}, {0, 0.48, -0.3}, {0, 0.28, -0.38}, 0.09))
-        .Add(lock({0, 0.5, -0.78}, 0.28, 0.08))
+        .Add(Thorn({0, 0.6, -0.46}, {0, 0.48, -0.33}, {0, 0.28, -0.4}, 0.075))
+        .Add(lock({0, 0.5, -0.78}, 0.34, 0.07))
         .On(bones.Spine[1])
-        .Add(lock({0, 0.32, -1.02}, 0.24, 0.07))
-        .On(bones.Spine[2])
-        .Add(lock({0, 0.2, -1.3}, 0.2, 0.06));
+        .Add(lock({0, 0.34, -1}, 0.28, 0.06));
 }
 
 } // namespace
@@ -91,22 +91,21 @@ Piece& Wardrobe::AddHound(const HoundCoat& coat) {
     Hound.AddPair("Ear", coat.Wisp, bones.Ears.Right)
         .Add(Tube({{earRoot, 0.05}, {Lerp(earRoot, earTip, 0.4f) + Vec3(0.02, 0, 0), 0.072}, {earTip, 0.01}})
                  .Flattened({0.5, 0.2, 1}, 0.5));
-    Hound.Add("Jaw", Plain(coat.Ink), bones.Jaw).Add(Taper(at(0, -0.08, 0.02), 0.065, at(0, -0.105, 0.29), 0.024));
+    Hound.Add("Jaw", Plain(coat.Ink), bones.Jaw).Ink(0.6).Add(Taper(at(0, -0.08, 0.02), 0.065, at(0, -0.095, 0.32), 0.02));
     Hound.AddPair("Fang", Fang, bones.Head)
-        .Ink(0.3)
+        .Ink(0)
         .Detail(0.6)
-        .Add(Taper(at(0.036, -0.06, 0.27), 0.016, at(0.042, -0.135, 0.275), 0.004));
+        .Add(Taper(at(0.03, -0.06, 0.29), 0.014, at(0.036, -0.115, 0.295), 0.004));
 
     Piece& head = Hound.Add("Head", Plain(coat.Ink), bones.Head)
                       .Detail(1.5)
                       .Blend(0.06)
-                      .Add(Egg(at(0, 0, 0), {0.145, 0.125, 0.16}))
-                      .Add(Taper(at(0, -0.015, 0.1), 0.075, at(0, -0.04, 0.33), 0.04))
+                      .Add(Egg(at(0, 0, 0), {0.135, 0.115, 0.16}))
+                      .Add(Taper(at(0, -0.015, 0.1), 0.072, at(0, -0.04, 0.37), 0.033))
                       .Blend(0.015)
                       .Tint(coat.Wisp)
                       .AddBoth(Thorn(at(0.09, -0.04, 0), at(0.19, -0.07, -0.06), at(0.25, -0.02, -0.19), 0.06))
-                      .Tint(Plain(coat.Wisp))
-                      .Add(Egg(at(0, -0.018, 0.355), {0.034, 0.026, 0.028}));
+                      .Tint(Plain(coat.Wisp)).Add(Egg(at(0, -0.022, 0.385), {0.028, 0.022, 0.026}));
     const Vec3 inner = head.Snap(at(0.065, 0.055, 0.16));
     const Vec3 outer = head.Snap(at(0.135, 0.09, 0.03));
     Hound.AddPair("Eye", coat.Eye, bones.Head)

@@ -11,7 +11,9 @@ float Swell(float phase, float from, float to) {
 
 Puppet Breathing(const Puppet& zarn, float phase) {
     const float breath = Wave(phase);
-    return zarn.Hips({0.015, 0.008f * breath - 0.02f, 0}, {0, 6, -2})
+    // As sculpted, the mantle would be edge on to the play camera. It hangs steeper at rest, and flies flatter in a run.
+    const Pose hanging = Pose().Turn(zarn.Bones().Forewing[0], {-19, 0, 5}).Turn(zarn.Bones().Hindwing[0], {-8, 0, 3});
+    return zarn.BothSides(hanging).Hips({0.015, 0.008f * breath - 0.02f, 0}, {0, 6, -2})
         .Chest({-2 * Wave(phase - 0.1f), -4, 3})
         .Head({2 * Wave(phase - 0.2f), 0, 0})
         .With(Pose().Place(zarn.Bones().Legs.Right, {0.02, 0, -0.03}, {0, 14, 0}))
@@ -19,8 +21,7 @@ Puppet Breathing(const Puppet& zarn, float phase) {
         .With(Pose().Turn(zarn.Bones().Lantern, {4 * breath, 0, 5 * Wave(phase + 0.3f)}))
         .With(Pose().Turn(zarn.Bones().Charm, {3 * Wave(phase + 0.4f), 0, 4 * breath}))
         .Flutter(4, phase)
-        .Hound({0, 0, 0.18})
-        .Curl(11)
+        .Hound({0, 0, 0.3}, {0, 10, 0}).Curl(15)
         .Slither(8, phase)
         .Muzzle({2 * breath, 0, 0}, 4 + 3 * Wave(phase * 2));
 }
@@ -70,12 +71,12 @@ Clip Run(std::string name, const Puppet& zarn, const Gait& gait, float haste) {
         const Pose paw = Pose()
                              .Turn(hound.Foreleg[0], {-12 - 46 * Wave(phase + 0.05f), 0, 0})
                              .Turn(hound.Foreleg[1], {34 + 36 * Wave(phase + 0.3f), 0, 0});
-        return zarn.Staff({0.42, 0.98, 0.14}, {6 + 14 * haste + 3 * Wave(phase * 2), 0, -9})
+        return zarn.Staff({0.42, 0.98, 0.14}, {4 + 12 * haste + 3 * Wave(phase * 2), 0, -8})
             .Hand({-0.36, 0.92, 0.08})
-            .Wings(13 * haste, 8 + 20 * haste)
+            .Wings(12 * haste, 26 * std::min(haste, 1.0f))
             .Flutter(4 + 7 * haste, phase * 2)
             .With(Pose().Turn(zarn.Bones().Lantern, {20 * haste, 0, 0}).Turn(zarn.Bones().Charm, {-24 * haste, 0, 0}))
-            .Hound({0.1, 0.05f + 0.05f * bound, -0.2f * haste + 0.05f * Wave(phase - 0.15f)}, {-5 - 6 * bound, 4, 0})
+            .Hound({-0.1, 0.05f + 0.05f * bound, 0.06f * Wave(phase - 0.15f)}, {-5 - 6 * bound, -6, 0})
             .With(Pose()
                       .Turn(hound.Spine[2], {5 + 6 * bound, 0, 0})
                       .Turn(hound.Neck, {8 + 24 * haste + 6 * bound, 0, 0})
@@ -96,7 +97,7 @@ Puppet Swoop(const Puppet& zarn, float pitch) {
         .Staff({0.36, 1.16, 0.26}, {6, 0, -6})
         .Hand({-0.42, 0.88, -0.16})
         .With(Pose().Turn(zarn.Bones().Lantern, {55, 0, 0}).Turn(zarn.Bones().Charm, {-55, 0, 0}))
-        .Hound({0.12, 0.1, -0.25})
+        .Hound({0, 0.1, -0.25})
         .Rear(-1)
         .Curl(-4)
         .Muzzle({}, 26);

@@ -4,7 +4,7 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Vec3 Heel{-0.78, 0, 0.1};
+
 /// His face tips up towards the play camera.
 constexpr Vec3 ChinUp{-9, 0, 0};
 
@@ -144,7 +144,7 @@ Puppet Puppet::Melt(float amount) const {
 Pose Puppet::Resolve(Pose pose) const {
     const Skeleton& rig = *_rig;
     const ZarnBones& bones = *_bones;
-    pose = With(pose).Head(ChinUp).Hound(Heel, {0, -8, 0}).Curl(7).Muzzle({0, 8, 0});
+    pose = With(pose).Head(ChinUp).Hound(Landmark::ToHeel, {0, -4, 0}).Curl(7).Muzzle({0, 4, 0});
 
     const Frame frame = Solve(rig, pose);
     const Mat4 carried = SkinMatrices(rig, frame)[bones.Figure];

@@ -28,16 +28,14 @@ Shape Leaf(const Fringe& fringe, int index) {
 
 void AddHands(Sculpture& figure, const ZarnBones& bones, Pigment glove) {
     const Vec3 grip = Landmark::Grip;
-    figure.Add("Fist", glove, bones.Arms.Right.End)
-        .Ink(0.7)
+    figure.Add("Fist", glove, bones.Arms.Right.End).Ink(0.7).Detail(0.65)
         .Add(Taper({0.42, 0.955, 0.13}, 0.035, grip, 0.05))
         .Add(Block(grip + Vec3(0.005, 0, 0.005), {0.058, 0.062, 0.058}, 0.042))
         .Add(Taper(grip + Vec3(-0.045, 0.04, -0.03), 0.026, grip + Vec3(-0.025, 0.07, 0.04), 0.02));
 
     const Vec3 palm = Landmark::LeftPalm;
     Piece& hand = figure.Add("Hand", glove, bones.Arms.Left.End)
-                      .Ink(0.6)
-                      .Blend(0.012)
+                      .Ink(0.6).Detail(0.65).Blend(0.012)
                       .Add(Taper({-0.42, 0.955, 0.13}, 0.035, palm, 0.035))
                       .Add(Egg(palm, {0.06, 0.034, 0.06}))
                       .Add(Thorn(palm, palm + Vec3(0.08, -0.01, 0.01), palm + Vec3(0.1, -0.04, 0.07), 0.028));
@@ -90,8 +88,14 @@ Piece& Wardrobe::Dress(const Clothes& clothes) {
         .Paint(clothes.Cuff, Layer(0.28, 0.5));
 
     Figure.Add("Sash", clothes.Sash, Bones.Hips)
-        .Detail(0.7)
-        .Add(Ring({0, 0.9, 0}, 0.115, 0.07).Scaled({1.05, 1.3, 0.95}).Turned({0, 0, 7}));
+        .Detail(0.8)
+        .Ink(0.7)
+        .Blend(0.008)
+        .Add(Drum({0, 0.85, 0}, 0.148, {0, 0.935, 0}, 0.132).Turned({0, 0, 6}));
+    Figure.Add("Buckle", clothes.Buckle, Bones.Hips)
+        .Detail(0.6)
+        .Ink(0.5)
+        .Add(Block({0, 0.893, 0.14}, {0.042, 0.042, 0.018}).Turned({0, 0, 51}));
     return Figure.Add("Tunic", clothes.Tunic, Bones.Chest)
         .Blend(0.06)
         .Add(Egg({0, 1.12, 0}, {0.17, 0.19, 0.13}))
@@ -102,13 +106,12 @@ Piece& Wardrobe::Dress(const Clothes& clothes) {
 Piece& Wardrobe::AddMask(const MaskCut& cut) {
     const Shape eye = OnMask(cut.EyeShape);
     Figure.AddPair("Eye", cut.Eye, Bones.Eyes).Slot(ZarnSlot::Light).Ink(0).Add(MaskForm().Grown(0.008).Within(eye));
-    return Figure.Add("Mask", cut.Face, Bones.Head)
+    return Figure.Add("Mask", Luminous(cut.Face), Bones.Head)
         .Detail(2.2)
-        .Ink(0.7)
         .Blend(0.05)
         .Add(MaskForm())
         .Add(Taper({0, 1.46, 0.16}, 0.09, {0, 1.335, 0.235}, 0.018))
-        .Paint(cut.Socket, eye.Grown(0.017).Mirrored());
+        .Paint(cut.Socket, eye.Grown(0.024).Mirrored());
 }
 
 Piece& Wardrobe::AddHood(Pigment cloth, Pigment trim, Pigment lining) {
@@ -119,7 +122,7 @@ Piece& Wardrobe::AddHood(Pigment cloth, Pigment trim, Pigment lining) {
         .Blend(0.09)
         .Add(Egg(Landmark::Head + Vec3(0, 0, 0.015), {0.275, 0.265, 0.275}))
         .Add(Taper({0, 1.71, 0.04}, 0.12, {0, 1.735, 0.3}, 0.02))
-        .AddBoth(Taper({0.12, 1.52, 0}, 0.15, {0.27, 1.37, 0.03}, 0.04))
+        .AddBoth(Taper({0.1, 1.52, 0}, 0.14, {0.19, 1.37, 0.06}, 0.05))
         .Blend(0.02)
         .Cut(opening)
         .Paint(trim, opening.Grown(0.04))
@@ -154,10 +157,16 @@ void Wardrobe::AddSpiritWings(const Outline& fore, const Outline& hind) {
         for (Vec2& point : edge) {
             point = RotateRadians(point, Radians(raise) - std::atan2(tip.y, tip.x)) * (length / Length(tip));
         }
-        const Wing wing{std::move(edge), Landmark::WingRoot + Vec3(0, 0, depth), {0, 8, 0}, -0.04};
+        Vec2 eyeSpot(0.0f);
+for (const Vec2 point : edge) {
+eyeSpot += point / static_cast<float>(edge.size());
+}
+const Vec2 across = Normalize(Perpendicular(eyeSpot)) * 0.09f;
+const Wing wing{std::move(edge), Landmark::WingRoot + Vec3(0, 0, depth), {0, 0, 0}, 0.05};
         Spirit.AddPair("Wing", Glowing(0xFFFFFF), Bones.SpiritWing)
             .Add(wing.Sheet(0.04))
-            .Paint(Glowing(0x181818).To(0xA0A0A0), wing.Inset(0.04));
+            .Paint(Glowing(0x101010).To(0x787878), wing.Inset(0.035))
+            .Paint(Glowing(0xFFFFFF), wing.Patch({eyeSpot * 0.7f, eyeSpot * 1.08f + across, eyeSpot * 1.3f, eyeSpot * 1.08f - across}));
     };
     add(fore, 1.9, 14, -0.2);
     add(hind, 1.6, -48, -0.14);

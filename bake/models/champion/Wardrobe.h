@@ -22,8 +22,15 @@ inline constexpr const char* Spirit = "Skins/Shared/Ult";
 inline constexpr const char* Prop = "Skins/Shared/Recall";
 } // namespace ZarnSlot
 
+/// Glows enough to keep its colour in the shade, and too little to lose its outline. Zarn's pale parts are like this,
+/// which is what picks him out of a crowd.
+constexpr Pigment Luminous(Pigment pigment) {
+    pigment.Glow = 0.22f;
+    return pigment;
+}
+
 struct Clothes {
-    Pigment Tunic, Sleeve, Cuff, Glove, Hose, Boot, Sash;
+    Pigment Tunic, Sleeve, Cuff, Glove, Hose, Boot, Sash, Buckle;
 };
 
 struct MaskCut {
@@ -54,7 +61,7 @@ struct HoundCoat {
     Pigment Wisp;
     Pigment Eye;
     /// Where the right ear ends, from `Landmark::HoundHead`.
-    Vec3 EarTip{0.2, 0.36, -0.2};
+    Vec3 EarTip{0.16, 0.38, -0.2};
     bool HasMane = true;
 };
 

@@ -34,7 +34,7 @@ Mesh FigureMesh(Job& job, const Sculpture& figure, std::size_t close, std::size_
 
 void WriteSkin(Job& job, const Wardrobe& wardrobe, const SkinDesign& design) {
     const Mesh hound = wardrobe.Hound.ToMesh(job, {ZarnSlot::Hound, {1900, 950, 260}, 220});
-    Mesh hidden = wardrobe.Spirit.ToMesh(job, {ZarnSlot::Spirit, {520, 400}, 150});
+    Mesh hidden = wardrobe.Spirit.ToMesh(job, {ZarnSlot::Spirit, {560, 440}, 150});
     hidden.Slots.front().Levels.emplace_back();
     if (wardrobe.Prop) {
         hidden.Append(wardrobe.Prop->ToMesh(job, {ZarnSlot::Prop, {220, 120, 40}, 150}), InPlace);

@@ -11,7 +11,7 @@ void AddVeilAnchor(Skeleton& rig, const char* name, Bone parent, Vec3 pivot) {
 
 HoundBones RigHound(Skeleton& rig) {
     HoundBones hound;
-    const Bone chest = rig.Add("Shadow_Root_Ground", Skeleton::Root, {0, 0.1, -0.6});
+    const Bone chest = rig.Add("Shadow_Root_Ground", Skeleton::Root, Landmark::HoundChest);
     const Bone back = rig.Add("Shadow_Body2_Ground", chest, {0, 0.1, -0.9});
     const Bone loins = rig.Add("Shadow_Body3_Ground", back, {0, 0.1, -1.2});
     const Bone rump = rig.Add("Shadow_Body4_Ground", loins, {0, 0.1, -1.5});

@@ -44,7 +44,10 @@ inline constexpr Vec3 Grip{0.46, 0.94, 0.23};
 inline constexpr Vec3 LeftPalm{-0.45, 0.935, 0.23};
 inline constexpr Vec3 LanternHook{0.7, 1.84, 0.3};
 inline constexpr Vec3 CharmKnot{0.46, 1.5, 0.23};
+inline constexpr Vec3 HoundChest{0, 0.1, -0.6};
 inline constexpr Vec3 HoundHead{0, 0.82, -0.34};
+/// From where the hound is sculpted to its place at his heel.
+inline constexpr Vec3 ToHeel{-0.88, 0, 0.22};
 } // namespace Landmark
 
 ZarnBones RigZarn(Skeleton& rig);

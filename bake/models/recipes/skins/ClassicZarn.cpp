@@ -7,13 +7,13 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Indigo = Matte(0x3B32A8).To(0x5A50E0);
+constexpr Pigment Indigo = Matte(0x3438B4).To(0x5460EC);
 constexpr Pigment Dusk = Matte(0x4A3CC0).To(0x7B4FE4);
 constexpr Pigment Night = Matte(0x1E1648);
 constexpr Pigment Midnight = Matte(0x2A2264);
 constexpr Pigment Ivory = Matte(0xFBF4E4);
-constexpr Pigment Down = Matte(0xC4B8F0).To(0xFFFAF0);
-constexpr Pigment Lilac = Matte(0xD8CCFA);
+constexpr Pigment Down = Luminous(Matte(0xD0CCF8).To(0xFFFCF4));
+constexpr Pigment Lilac = Luminous(Matte(0xE4E0FF));
 constexpr Pigment Magenta = Matte(0xD040B0);
 constexpr Pigment Cyan = Glowing(0x38E8FF);
 constexpr Pigment Brass = Glossy(0xC08A3C).To(0xF0C870);
@@ -22,11 +22,11 @@ constexpr Pigment BogOak = Matte(0x4A3050).To(0x8A6278);
 void SculptHead(Wardrobe& zarn) {
     const ZarnBones& bones = zarn.Bones;
     zarn.AddMask({.Face = Ivory, .Socket = Night, .Eye = Cyan, .EyeShape = AlmondEye()})
-        .Paint(Dusk, OnMask({{0.075, -0.072}, {0.112, -0.068}, {0.075, -0.16}}).Mirrored())
-        .Paint(Magenta, OnMask({{0, 0.035}, {0.024, 0.075}, {0, 0.125}, {-0.024, 0.075}}));
-    zarn.AddHood(Indigo, Matte(0x8A78F4), Night)
+        .Paint(Dusk, OnMask({{0.075, -0.082}, {0.112, -0.078}, {0.072, -0.165}}).Mirrored())
+        .Paint(Magenta, OnMask({{0, 0.04}, {0.024, 0.08}, {0, 0.13}, {-0.024, 0.08}}));
+    zarn.AddHood(Indigo, Luminous(Matte(0xA8B4FF)), Night)
         .On({bones.Head, bones.Peak[0], bones.Peak[1]})
-        .Tint(Matte(0x5248D4).To(0x8A50E8))
+        .Tint(Matte(0x4C54DC).To(0x9CB0FF))
         .Add(Tube(
             {{{0, 1.64, -0.06}, 0.18}, {{0, 1.75, -0.3}, 0.1}, {{0, 1.7, -0.5}, 0.05}, {{0, 1.55, -0.62}, 0.012}}));
 
@@ -46,18 +46,18 @@ void SculptClothes(Wardrobe& zarn) {
                 .Glove = Ivory,
                 .Hose = Night,
                 .Boot = Indigo,
-                .Sash = Magenta});
+                .Sash = Magenta, .Buckle = Brass});
     zarn.AddSkirt(
-        Matte(0x342C94).To(0x7B4FE4),
-        {.Count = 8, .Top = {0.085, 0.88}, .Belly = {0.18, 0.66}, .Tip = {0.27, 0.42}, .Width = 0.095, .Ragged = 0.06});
-    zarn.AddRuff(Down, {.Count = 11,
+        Matte(0x2C2C98).To(0x6458EC),
+        {.Count = 8, .Top = {0.085, 0.88}, .Belly = {0.18, 0.66}, .Tip = {0.27, 0.42}, .Width = 0.095, .Ragged = 0.06})
+.Paint(Lilac, Ball({0, 0.9, 0}, 0.45).Without(Ball({0, 0.9, 0}, 0.42)));
+    zarn.AddRuff(Down, {.Count = 10,
                         .Top = {0.1, 1.32},
-                        .Belly = {0.22, 1.28},
-                        .Tip = {0.35, 1.16},
+                        .Belly = {0.25, 1.29}, .Tip = {0.4, 1.19},
                         .Width = 0.085,
                         .Thickness = 0.75,
                         .Ragged = 0.025,
-                        .Gap = 14});
+                        .Gap = 44});
     zarn.Figure.Add("Brooch", Brass, zarn.Bones.Chest)
         .Ink(0.5)
         .Add(Egg({0, 1.13, 0.135}, {0.055, 0.065, 0.035}))
@@ -102,19 +102,24 @@ void SculptMantle(Wardrobe& zarn) {
                     .Root = Landmark::WingRoot,
                     .Hang = {22, 4, 6},
                     .Cup = 0.3};
-    const Vec2 eye(0.52, -0.24);
-    zarn.Figure.AddPair("Forewing", Matte(0x6A58E8).To(0xF4ECFF))
+    // The indigo stops short of the hem, which is as pale as the mask.
+const Outline field = Curved({{0, 0.02}, {0.3, 0.055}, {0.66, -0.05}, {0.73, -0.2}, {0.66, -0.3}, {0.56, -0.41}, {0.38, -0.45}, {0.18, -0.33}, {0.02, -0.13}});
+const Vec2 eye(0.49, -0.2);
+    zarn.Figure.AddPair("Forewing", Glowing(0x5C70F0, 0.25).To(0x70F0FF))
+        .Detail(1.4)
         .On(zarn.Bones.Forewing)
         .Add(fore.Sheet())
-        .Paint(Matte(0x2C2488).To(0x6A48E8), fore.Inset(0.036))
-        .Paint(Lilac, fore.Spot(eye, 0.145))
-        .Paint(Night, fore.Spot(eye, 0.115))
-        .Paint(Cyan, fore.Spot(eye, 0.075));
-    zarn.Figure.AddPair("Hindwing", Matte(0x6A40D0).To(0xF070D0))
+        .Paint(Luminous(Matte(0xF4F0FF)), fore.Inset(0.022))
+        .Paint(Luminous(Matte(0x20208C).To(0x5048E8)), fore.Patch(field))
+        .Paint(Night, fore.Spot(eye, 0.125))
+        .Paint(Cyan, fore.Spot(eye, 0.092))
+        .Paint(Glowing(0xFFFFFF), fore.Spot(eye + Vec2(0.015, 0.01), 0.036));
+    zarn.Figure.AddPair("Hindwing", Luminous(Matte(0x6A50E0).To(0xFF88E0)))
+        .Detail(1.2)
         .On(zarn.Bones.Hindwing)
         .Add(hind.Sheet())
-        .Paint(Matte(0x221A68).To(0x5A30B8), hind.Inset(0.032))
-        .Paint(Cyan, hind.Spot({0.27, -0.63}, 0.05));
+        .Paint(Luminous(Matte(0x201A70).To(0x5A38C8)), hind.Inset(0.032))
+        .Paint(Cyan, hind.Patch({{0.2, -0.46}, {0.32, -0.6}, {0.31, -0.74}, {0.21, -0.63}}));
     zarn.AddSpiritWings(fore.Edge, hind.Edge);
 }
 
@@ -131,21 +136,24 @@ void SculptStaff(Wardrobe& zarn) {
                    {hook, 0.02},
                    {{0.62, 1.83, 0.28}, 0.008}}));
 
-    const Vec3 flame = hook - Vec3(0, 0.26, 0);
-    const Shape rib = Tube({{flame + Vec3(0.07, 0.11, 0), 0.013},
-                            {flame + Vec3(0.118, 0, 0), 0.013},
-                            {flame + Vec3(0.06, -0.12, 0), 0.013}});
+    // The cap is small, so that the light shows from above.
+    const Vec3 flame = hook - Vec3(0, 0.27, 0);
+    const Shape rib = Tube({{flame + Vec3(0.04, 0.15, 0), 0.011},
+                            {flame + Vec3(0.125, 0.06, 0), 0.011},
+                            {flame + Vec3(0.125, -0.06, 0), 0.011},
+                            {flame + Vec3(0.04, -0.15, 0), 0.011}});
     zarn.AddToStaff("Cage", Brass, zarn.Bones.Lantern)
-        .Ink(0.5)
+        .Ink(0.3)
+        .Detail(0.8)
         .Blend(0.008)
-        .Add(Lathe(flame, {{0, 0.1}, {0.125, 0.09}, {0.05, 0.15}, {0.008, 0.19}, {0.004, 0.26}, {0, 0.26}}))
-        .Add(Lathe(flame, {{0, -0.2}, {0.02, -0.15}, {0.075, -0.115}, {0, -0.115}}))
-        .Add(rib.TurnedAbout(flame, {0, 40, 0}).Around(flame, 4));
-    zarn.AddToStaff("Flame", Glowing(0x38E8FF).To(0xC8FAFF), zarn.Bones.Lantern)
+        .Add(Lathe(flame, {{0, 0.13}, {0.07, 0.13}, {0.008, 0.19}, {0.004, 0.27}, {0, 0.27}}))
+        .Add(Lathe(flame, {{0, -0.23}, {0.015, -0.17}, {0.05, -0.145}, {0, -0.145}}))
+        .Add(rib.TurnedAbout(flame, {0, 50, 0}).Around(flame, 3));
+    zarn.AddToStaff("Flame", Glowing(0x38E8FF).To(0x9CF6FF), zarn.Bones.Lantern)
         .Slot(ZarnSlot::Light)
         .Ink(0)
-        .Detail(0.6)
-        .Add(Egg(flame, {0.1, 0.125, 0.1}));
+        .Detail(0.7)
+        .Add(Egg(flame, {0.128, 0.15, 0.128}));
 }
 
 /// He swings the lamp like a signal, is lifted by his own wings, and folds them about him as the hound howls.
@@ -197,7 +205,7 @@ void BakeClassicZarn(Job& job) {
     SculptClothes(zarn);
     SculptMantle(zarn);
     SculptStaff(zarn);
-    zarn.AddHound({.Ink = Matte(0x161030).To(0x2A2058), .Wisp = Matte(0x241A50).To(0x9458F8), .Eye = Cyan});
+    zarn.AddHound({.Ink = Matte(0x120C28).To(0x241A4C), .Wisp = Matte(0x20164C).To(0x9458F8), .Eye = Cyan});
 
     const Puppet pose = zarn.Poser();
     WriteSkin(job, zarn,
@@ -208,9 +216,7 @@ void BakeClassicZarn(Job& job) {
                                .Wings(30, 0)
                                .Staff({0.42, 1, 0.2}, {4, 0, -3})
                                .Hand({-0.3, 1, 0.3}, {-40, 0, 0})
-                               .Hound({0.1, 0, 0.65})
-                               .Rear(0.8)
-                               .Muzzle({0, -30, 0}, 12),
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0}, 12),
                .SitsForPortrait = true});
 }
 

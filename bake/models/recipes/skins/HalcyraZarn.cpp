@@ -8,7 +8,7 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Void = Matte(0x181458).To(0x2C2490);
+constexpr Pigment Void = Matte(0x241C7C).To(0x4034B8);
 constexpr Pigment Abyss = Matte(0x0E0C34);
 constexpr Pigment Porcelain = Glossy(0xF8F4FF);
 constexpr Pigment Pink = Glowing(0xFF3DA6, 0.4);
@@ -23,7 +23,7 @@ void SculptHead(Wardrobe& zarn) {
     Outline burnt = crack;
     burnt.insert(burnt.end(), {{-0.3, -0.25}, {-0.3, 0.25}});
     zarn.AddMask({.Face = Porcelain, .Socket = Abyss, .Eye = Glowing(0x3DFFD0), .EyeShape = splinter})
-        .Paint(Glossy(0x201868), OnMask(burnt))
+        .Paint(Matte(0x201868), OnMask(burnt))
         .Paint(Pink, Scribble(Landmark::Face + Vec3(0, 0, 0.08), crack, 0.02, 0.28));
     zarn.Figure.Add("Neck", Abyss, bones.Head).Detail(0.5).Add(Taper({0, 1.25, 0}, 0.06, {0, 1.5, 0}, 0.1));
 
@@ -55,7 +55,7 @@ void SculptClothes(Wardrobe& zarn) {
                 .Glove = Porcelain,
                 .Hose = Abyss,
                 .Boot = Void,
-                .Sash = Pink})
+                .Sash = Pink, .Buckle = Porcelain})
         .Paint(Teal, Plate({0, 1.1, 0.15}, {{0, 0.11}, {0.05, 0.01}, {0, -0.11}, {-0.05, 0.01}}, 0.2));
     zarn.AddSkirt(Matte(0x201870).To(0xE838A8), {.Count = 5,
                                                  .Top = {0.09, 0.88},
@@ -92,7 +92,7 @@ void SculptPanes(Wardrobe& zarn) {
              Pane{{{0.46, -0.24}, {0.8, -0.42}, {0.54, -0.46}}, glass(0x3DFFD0, 0xC8FF4D), hind[0]},
          }) {
         const Wing wing{pane.Edge, Landmark::WingRoot, {pane.On == fore[0] ? -22 : 30, 20, 0}, 0};
-        zarn.Figure.AddPair("Pane", Matte(0xF0E8FF), pane.On).Add(wing.Sheet()).Paint(pane.Glass, wing.Inset(0.016));
+        zarn.Figure.AddPair("Pane", Luminous(Matte(0xF0E8FF)), pane.On).Add(wing.Sheet()).Paint(pane.Glass, wing.Inset(0.016));
     }
     zarn.AddSpiritWings(
         {{0, 0}, {0.46, 0.4}, {1.06, 0.6}, {0.72, 0.2}, {0.94, 0.12}, {0.6, 0}, {0.8, -0.16}, {0.4, -0.12}},
@@ -112,12 +112,11 @@ void SculptStaff(Wardrobe& zarn) {
                      {{0.47, 1.76, 0.23}, 0.036},
                      {{0.66, 2.12, 0.29}, 0.006}}))
         .Add(Zigzag({{{0.56, 1.42, 0.26}, 0.03}, {{0.8, 1.42, 0.33}, 0.03}, {{0.93, 1.76, 0.37}, 0.006}}));
-    zarn.AddToStaff("Prism", Glowing(0x3DFFD0).To(0xE0FFF8), zarn.Bones.Lantern)
+    zarn.AddToStaff("Prism", Glowing(0x3DFFD0).To(0x90FFE8), zarn.Bones.Lantern)
         .Slot(ZarnSlot::Light)
         .Ink(0)
         .Faceted()
-        .Add(Crystal(lamp - Vec3(0, 0.06, 0), lamp + Vec3(0, 0.22, 0), 0.075, 4))
-        .Add(Crystal(lamp + Vec3(0, 0.06, 0), lamp - Vec3(0, 0.22, 0), 0.075, 4));
+        .Add(Crystal(lamp - Vec3(0, 0.4, 0), lamp + Vec3(0, 0.22, 0), 0.09, 4).Within(Crystal(lamp + Vec3(0, 0.4, 0), lamp - Vec3(0, 0.22, 0), 0.09, 4)).Within(Layer(lamp.y - 0.22f, lamp.y + 0.22f)));
 }
 
 void SculptHound(Wardrobe& zarn) {
@@ -157,11 +156,11 @@ Clip Recall(const Puppet& zarn) {
                             .Wings(26, 0)
                             .Flare(1.9);
     const auto circling = [zarn](float phase) -> Pose {
-        constexpr Vec3 Heel{-0.78, 0, -0.5};
+        const Vec3 heel = ToWorld(ToGround(Landmark::HoundChest + Landmark::ToHeel));
         const float joined = SmoothStep(0.0f, 0.14f, phase);
         const float yaw = 1080.0f * phase * (0.3f + 0.7f * phase);
         const Vec3 place = Bearing(yaw - 90, 1.15f - 0.2f * phase, 0.9f * SmoothStep(0.45f, 1.0f, phase));
-        return zarn.Hound((place - Heel) * joined, {-12 * SmoothStep(0.45f, 0.7f, phase), yaw, 0})
+        return zarn.Hound((place - heel) * joined, {-12 * SmoothStep(0.45f, 0.7f, phase), yaw, 0})
             .Curl(9 * joined)
             .Rear(-0.7f * joined + 0.2f * joined * Wave(phase * 10))
             .Muzzle({0, 24 * joined, 0}, 24 * joined)
@@ -197,9 +196,7 @@ void BakeHalcyraZarn(Job& job) {
                                .Head({12, 4, -8})
                                .Staff({0.34, 0.86, 0.26}, {8, 0, 0})
                                .Hand({-0.42, 1.1, 0.3}, {-40, 0, 0})
-                               .Hound({0.14, 0, 0.7})
-                               .Rear(0.55)
-                               .Muzzle({0, -26, 0}, 30)});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0}, 30)});
 }
 
 } // namespace Tarnwick::Bake

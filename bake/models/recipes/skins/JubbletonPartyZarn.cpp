@@ -7,12 +7,12 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Coral = Matte(0xF0507C).To(0xFF86A0);
-constexpr Pigment Lemon = Matte(0xFFE14D);
-constexpr Pigment Sky = Matte(0x38B0F0).To(0x6CD4FF);
-constexpr Pigment Mint = Matte(0x7DF29A);
-constexpr Pigment Plum = Matte(0x4A1A52).To(0x7A3084);
-constexpr Pigment Cream = Matte(0xFFF8EC);
+constexpr Pigment Coral = Luminous(Matte(0xF0507C).To(0xFF86A0));
+constexpr Pigment Lemon = Luminous(Matte(0xFFE14D));
+constexpr Pigment Sky = Luminous(Matte(0x38B0F0).To(0x6CD4FF));
+constexpr Pigment Mint = Luminous(Matte(0x7DF29A));
+constexpr Pigment Plum = Matte(0x5C2470).To(0x9040A8);
+constexpr Pigment Cream = Luminous(Matte(0xFFF8EC));
 
 /// `count` level stripes, from `bottom` upwards, with gaps as wide as they are.
 Shape Stripes(float bottom, float width, int count) {
@@ -54,7 +54,7 @@ void SculptHead(Wardrobe& zarn) {
 
 void SculptClothes(Wardrobe& zarn) {
     zarn.Dress(
-        {.Tunic = Plum, .Sleeve = Coral, .Cuff = Cream, .Glove = Cream, .Hose = Lemon, .Boot = Sky, .Sash = Mint});
+        {.Tunic = Plum, .Sleeve = Coral, .Cuff = Cream, .Glove = Cream, .Hose = Lemon, .Boot = Sky, .Sash = Mint, .Buckle = Lemon});
     zarn.Figure.AddPair("Breeches", Coral, zarn.Bones.Legs.Right.Upper)
         .Detail(0.8)
         .Add(Egg({0.12, 0.69, 0.01}, {0.155, 0.19, 0.17}))
@@ -62,7 +62,7 @@ void SculptClothes(Wardrobe& zarn) {
 
     constexpr int Pleats = 12;
     const Shape pleat = Taper({0, 1.3, 0.1}, 0.04, {0, 1.25, 0.29}, 0.068);
-    zarn.Figure.Add("Frill", Cream.To(0xFFE14D), zarn.Bones.Chest).Add(pleat.Around({0, 1.3, 0}, Pleats));
+    zarn.Figure.Add("Frill", Cream, zarn.Bones.Chest).Add(pleat.Around({0, 1.3, 0}, Pleats));
     zarn.Figure.Add("Buttons", Lemon, zarn.Bones.Chest)
         .Ink(0.5)
         .Detail(0.5)
@@ -79,7 +79,7 @@ void SculptMantle(Wardrobe& zarn) {
                     .Root = Landmark::WingRoot,
                     .Hang = {24, 6, 4},
                     .Cup = 0.3};
-    zarn.Figure.AddPair("Forewing", Cream)
+    zarn.Figure.AddPair("Forewing", Cream).Detail(1.6)
         .On(zarn.Bones.Forewing)
         .Add(fore.Sheet())
         .Paint(Coral, fore.Inset(0.035))
@@ -232,9 +232,7 @@ void BakeJubbletonPartyZarn(Job& job) {
                                .Wings(8, 0)
                                .Staff({0.44, 0.9, 0.2}, {4, 0, -6})
                                .Hand({-0.28, 0.8, 0.1})
-                               .Hound({0.14, 0, 0.7})
-                               .Rear(0.75)
-                               .Muzzle({0, -20, -16}, 26)});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, -16}, 26)});
 }
 
 } // namespace Tarnwick::Bake

@@ -8,11 +8,11 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Midnight = Matte(0x1A2458).To(0x30428C);
+constexpr Pigment Midnight = Matte(0x202C68).To(0x3C52A8);
 constexpr Pigment Pitch = Matte(0x0E1230);
-constexpr Pigment Silver = Glossy(0xB0C0E8).To(0xF4F8FF);
-constexpr Pigment Moon = Glowing(0xE6F0FF, 0.3);
-constexpr Pigment Blood = Matte(0x7A1438).To(0xE02C5C);
+constexpr Pigment Silver = Luminous(Glossy(0xB8C8F0).To(0xF4F8FF));
+constexpr Pigment Moon = Glowing(0x9CB4F0, 0.24).To(0xFFFFFF);
+constexpr Pigment Blood = Luminous(Matte(0x7A1438).To(0xE82C5C));
 constexpr Pigment Ruby = Glowing(0xFF3060);
 
 /// A disc in the plane of the face, with a bite out of it towards `bite`, and ground to an edge all round.
@@ -28,7 +28,7 @@ void SculptHead(Wardrobe& zarn) {
     zarn.AddMask({.Face = Glossy(0xEEF2FF), .Socket = Pitch, .Eye = Ruby, .EyeShape = AlmondEye()})
         .Blend(0.03)
         .Add(Thorn({0, 1.47, 0.22}, {0, 1.48, 0.42}, {0, 1.33, 0.5}, 0.062))
-        .Paint(Matte(0xC8285E), OnMask({{0.095, -0.072}, {0.125, -0.06}, {0.105, -0.16}}).Mirrored());
+        .Paint(Matte(0xC8285E), OnMask({{0.085, -0.082}, {0.118, -0.076}, {0.09, -0.165}}).Mirrored());
     zarn.AddHood(Midnight, Matte(0xC8D4F4), Pitch);
     zarn.Figure.Add("Horns", Moon, bones.Head)
         .Detail(1.2)
@@ -42,7 +42,7 @@ void SculptClothes(Wardrobe& zarn) {
                 .Glove = Silver,
                 .Hose = Pitch,
                 .Boot = Pitch,
-                .Sash = Silver});
+                .Sash = Matte(0x9A1C44), .Buckle = Silver});
     zarn.AddSkirt(Midnight, {.Count = 7,
                              .Top = {0.08, 0.88},
                              .Belly = {0.18, 0.52},
@@ -52,13 +52,7 @@ void SculptClothes(Wardrobe& zarn) {
                              .Ragged = 0.03,
                              .Gap = 36})
         .Paint(Matte(0xB8C8F0), Layer(0, 0.3));
-    zarn.AddRuff(Blood, {.Count = 7,
-                         .Top = {0.12, 1.24},
-                         .Belly = {0.33, 1.37},
-                         .Tip = {0.5, 1.62},
-                         .Width = 0.125,
-                         .Thickness = 0.22,
-                         .Gap = 130});
+    zarn.AddRuff(Blood, {.Count = 6, .Top = {0.12, 1.24}, .Belly = {0.33, 1.42}, .Tip = {0.46, 1.76}, .Width = 0.15, .Thickness = 0.18, .Gap = 170});
     zarn.Figure.Add("Cravat", Matte(0xE02C5C).To(0x9A1C44), zarn.Bones.Chest)
         .Add(Tube({{{0, 1.28, 0.1}, 0.06}, {{0, 1.17, 0.14}, 0.07}, {{0, 1, 0.13}, 0.01}})
                  .Flattened(Axis::Forward, 0.6));
@@ -94,9 +88,8 @@ void SculptMantle(Wardrobe& zarn) {
                                     {0.12, -0.84},
                                     {-0.05, -0.62}}),
                     .Root = Landmark::WingRoot,
-                    .Hang = {24, 6, 0},
-                    .Cup = 0.6};
-    zarn.Figure.AddPair("Forewing", Silver)
+                    .Hang = {26, 6, -3}, .Cup = 0.6};
+    zarn.Figure.AddPair("Forewing", Silver).Detail(1.3)
         .On(zarn.Bones.Forewing)
         .Add(fore.Sheet())
         .Paint(Midnight, fore.Inset(0.024))
@@ -213,9 +206,7 @@ void BakeNoctarisZarn(Job& job) {
                                .Wings(24, 0)
                                .Staff({0.3, 0.9, 0.3}, {4, -24, -4})
                                .Hand({-0.14, 1.08, 0.26}, {-20, 30, 0})
-                               .Hound({0.14, 0, 0.7})
-                               .Rear(0.55)
-                               .Muzzle({0, -26, 0})});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0})});
 }
 
 } // namespace Tarnwick::Bake

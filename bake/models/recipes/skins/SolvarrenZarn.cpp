@@ -8,9 +8,10 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Gold = Glossy(0xD08A24).To(0xFFDC78);
-constexpr Pigment PaleGold = Glossy(0xFFE6A0);
+constexpr Pigment Gold = Luminous(Glossy(0xC07818).To(0xFFCC50));
+constexpr Pigment PaleGold = Luminous(Glossy(0xFFD468));
 constexpr Pigment Bronze = Glossy(0x8A4E1C).To(0xC88430);
+constexpr Pigment Iron = Glossy(0x2E1C1C).To(0x54342C);
 constexpr Pigment Umber = Matte(0x4A2616).To(0x6E3A1E);
 constexpr Pigment Soot = Matte(0x2A160E);
 constexpr Pigment Ivory = Matte(0xFFF6E0);
@@ -30,7 +31,7 @@ Outline Sunburst(int rays, float hub, float shortRay, float longRay) {
 
 void SculptHead(Wardrobe& zarn) {
     const Outline visor{{0.035, -0.012}, {0.16, 0.03}, {0.15, -0.02}, {0.06, -0.045}};
-    zarn.AddMask({.Face = Ivory, .Socket = Soot, .Eye = Glowing(0xFFB030), .EyeShape = visor})
+    zarn.AddMask({.Face = Ivory, .Socket = Soot, .Eye = Glowing(0xFF9418), .EyeShape = visor})
         .Paint(Gold, OnMask({{0, -0.06},
                              {0.07, -0.095},
                              {0.25, -0.07},
@@ -38,7 +39,7 @@ void SculptHead(Wardrobe& zarn) {
                              {-0.25, -0.3},
                              {-0.25, -0.07},
                              {-0.07, -0.095}}));
-    Piece& helm = zarn.AddHood(Bronze, PaleGold, Soot);
+    Piece& helm = zarn.AddHood(Iron, PaleGold, Soot);
     zarn.Figure.Add("Gem", Verdigris, zarn.Bones.Head)
         .Ink(0.5)
         .Faceted()
@@ -47,10 +48,10 @@ void SculptHead(Wardrobe& zarn) {
     const Vec3 hub(0, 1.7, -0.2);
     const auto disc = [&](float radius) { return Drum(hub - Vec3(0, 0, 0.2), radius, hub + Vec3(0, 0, 0.2), radius); };
     const auto tilted = [&](const Shape& shape) { return shape.TurnedAbout(hub, {-24, 0, 0}); };
-    zarn.Figure.Add("Sun", Glossy(0xFFD060), zarn.Bones.Head)
+    zarn.Figure.Add("Sun", Glowing(0xF0A428, 0.24).To(0xFFE070), zarn.Bones.Head)
         .Add(tilted(Plate(hub, Sunburst(14, 0.39, 0.5, 0.61), 0.02).Grown(0.008).Within(Layer(1.42, 3))))
         .Paint(Soot, tilted(disc(0.35)))
-        .Paint(Glowing(0xFF7A1C), tilted(disc(0.32)));
+        .Paint(Glowing(0xF05818, 0.6), tilted(disc(0.325)));
 }
 
 void SculptArmour(Wardrobe& zarn) {
@@ -60,8 +61,8 @@ void SculptArmour(Wardrobe& zarn) {
                 .Cuff = Gold,
                 .Glove = Gold,
                 .Hose = Soot,
-                .Boot = Bronze,
-                .Sash = Verdigris});
+                .Boot = Iron,
+                .Sash = Verdigris, .Buckle = Gold});
     zarn.AddSkirt(Umber, {.Count = 6,
                           .Top = {0.085, 0.88},
                           .Belly = {0.19, 0.6},
@@ -69,12 +70,13 @@ void SculptArmour(Wardrobe& zarn) {
                           .Width = 0.115,
                           .Thickness = 0.3})
         .Paint(PaleGold, Layer(0, 0.47));
-    zarn.Figure.Add("Cuirass", Gold, bones.Chest)
-        .Blend(0.04)
-        .Add(Egg({0, 1.14, 0.02}, {0.2, 0.17, 0.16}))
-        .Add(Ring({0, 1.3, 0}, 0.14, 0.09))
-        .Paint(Soot, Ball({0, 1.12, 0.19}, 0.085))
-        .Paint(Ember, Ball({0, 1.12, 0.19}, 0.062));
+    zarn.Figure.Add("Gorget", Gold, bones.Chest).Detail(0.7).Add(Drum({0, 1.25, 0}, 0.17, {0, 1.33, 0}, 0.14));
+    zarn.Figure.Add("Cuirass", Iron, bones.Chest)
+        .Blend(0.06)
+        .Add(Block({0, 1.17, 0.01}, {0.19, 0.1, 0.14}, 0.08))
+        .Add(Taper({0, 1.13, 0.03}, 0.13, {0, 0.98, 0.04}, 0.085))
+        .Paint(PaleGold, Plate({0, 1.11, 0.2}, Sunburst(8, 0.075, 0.11, 0.125), 0.2))
+        .Paint(Ember, Ball({0, 1.11, 0.17}, 0.056));
 
     const Vec3 shoulder(0.29, 1.2, -0.01);
     const Shape dome = Egg(shoulder, {0.19, 0.15, 0.17}).Within(Layer(shoulder.y - 0.03f, 2));
@@ -97,7 +99,7 @@ void SculptBlades(Wardrobe& zarn) {
         zarn.Figure.AddPair("Blade", Gold)
             .On(raise > -40 ? zarn.Bones.Forewing[0] : zarn.Bones.Hindwing[0])
             .Add(blade.Sheet(0.03))
-            .Paint(Matte(0x5A2410).To(0x8A3814), blade.Inset(0.04))
+            .Paint(Matte(0x341810).To(0x5A2410), blade.Inset(0.036))
             .Paint(Ember,
                    blade.Patch(
                        {{0.48f * length, 0}, {0.68f * length, 0.04}, {0.79f * length, 0}, {0.68f * length, -0.04}}));
@@ -114,14 +116,14 @@ void SculptHammer(Wardrobe& zarn) {
     zarn.AddToStaff("Haft", Umber)
         .Add(Taper({grip.x, 0.18, grip.z}, 0.022, {grip.x, 1.9, grip.z}, 0.03))
         .Paint(Gold, Union({Layer(0, 0.36), Layer(1.6, 2)}));
-    zarn.AddToStaff("Hammer", Gold)
+    zarn.AddToStaff("Hammer", Gold).Faceted(0.5)
         .Ink(1)
         .Add(Drum({grip.x, 1.9, 0.05}, 0.08, {grip.x, 1.9, 0.3}, 0.08))
         .Add(Block({grip.x, 1.9, 0.4}, {0.1, 0.1, 0.07}, 0.025))
         .Add(Taper({grip.x, 1.9, 0.06}, 0.07, {grip.x, 1.86, -0.08}, 0.012))
         .Add(Taper({grip.x, 1.95, grip.z}, 0.05, {grip.x, 2.14, grip.z}, 0.008))
         .Add(Thorn(head, hook + Vec3(0, 0.12, 0), hook + Vec3(0.03, -0.03, 0), 0.05))
-        .Paint(Ember, Block({grip.x, 1.9, 0.49}, {0.2, 0.2, 0.035}));
+        .Paint(Iron, Block({grip.x, 1.9, 0.39}, {0.2, 0.2, 0.04}));
 
     const Vec3 coal = hook - Vec3(0, 0.3, 0);
     zarn.AddToStaff("Censer", Bronze, zarn.Bones.Lantern)
@@ -162,7 +164,7 @@ Clip Recall(const Puppet& zarn) {
                               .Wings(26, 0);
     const Puppet struck = braced.Hips({0, -0.2, 0.08}, {26, -14, 0})
                               .Head({-6, 12, 0})
-                              .Staff({0.28, 1.02, 0.38}, {108, -10, 0})
+                              .Staff({0.28, 1.12, 0.38}, {88, -10, 0})
                               .Hand({-0.48, 1.02, -0.1})
                               .Wings(8, 24)
                               .Flare(1.4)
@@ -212,9 +214,7 @@ void BakeSolvarrenZarn(Job& job) {
                                .Wings(22, 0)
                                .Staff({0.46, 0.92, 0.2}, {6, -50, -10})
                                .Hand({-0.24, 0.9, 0.1}, {20, 60, 0})
-                               .Hound({0.14, 0, 0.7})
-                               .Rear(0.6)
-                               .Muzzle({0, -26, 0}, 16)});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0}, 16)});
 }
 
 } // namespace Tarnwick::Bake

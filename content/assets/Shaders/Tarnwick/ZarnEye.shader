@@ -11,8 +11,8 @@
 @fragment
 vec4 Frag() {
     float facing = Saturate(dot(SafeNormalize(vNormal), DirectionToCamera(vPosition)));
-    vec3 resting = vColor.rgb * (0.75 + 0.16 * _BaseColor.rgb);
-    vec3 doom = _BaseColor.rgb * (0.45 + 0.1 * sin(7.0 * uTime));
+    vec3 resting = vColor.rgb * (1.0 + 0.14 * _BaseColor.rgb);
+    vec3 doom = _BaseColor.rgb * (1.2 + 0.25 * sin(7.0 * uTime));
     vec3 color = mix(resting, doom, _DoomFactor) * (0.8 + 0.7 * facing * facing);
     return ApplyFog(vec4(color * (1.0 - 0.5 * _StealthFactor), 1.0), vPosition);
 }

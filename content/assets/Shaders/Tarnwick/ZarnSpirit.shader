@@ -12,6 +12,6 @@ void Vert(inout Vertex v) { v.Position = _BaseColor.a > 0.001 ? v.Position : vec
 vec4 Frag() {
     float heat = sqrt(vColor.g);
     float shimmer = ValueNoise(vPosition.xz * 3.0 + vPosition.y * 2.0 + uTime * 3.0);
-    vec3 color = _BaseColor.rgb * (0.4 + 2.2 * heat * heat + 0.5 * shimmer) + 0.35 * heat * heat * heat;
-    return ApplyFog(vec4(color, _BaseColor.a * Saturate(0.25 + 0.8 * heat + 0.15 * shimmer)), vPosition);
+    vec3 color = _BaseColor.rgb * (0.08 + 0.3 * shimmer + 3.2 * heat * heat) + 0.7 * pow(heat, 4.0);
+    return ApplyFog(vec4(color, _BaseColor.a * Saturate(0.45 + 0.7 * heat + 0.15 * shimmer)), vPosition);
 }
