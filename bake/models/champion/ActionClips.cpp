@@ -30,6 +30,7 @@ Puppet Skip(const Puppet& zarn, bool leadsRight) {
 Puppet Crouch(const Puppet& zarn, float depth) {
     return zarn.Hips({0, -depth, -0.15f * depth}, {60 * depth, 0, 0})
         .Head({-45 * depth, 0, 0})
+        .With(Pose().Move(zarn.Bones().Arms.Right.End, {0, 0.6f * depth, 0}))
         .RightFoot({0.1, 0, -0.1})
         .LeftFoot({-0.1, 0, 0.12})
         .Wings(0, 30 * depth);
@@ -166,7 +167,7 @@ std::vector<Clip> Spells(const Puppet& zarn) {
 Clip Landing(const Puppet& zarn) {
     const Puppet above = zarn.Fly({0, 0.4, 0}, {20, 0, 0}).Dangle().Staff({0.36, 1.5, 0.2}, {}).Wings(70, 20).Rear(1);
     const Puppet struck = Crouch(zarn, 0.36)
-                              .Staff({0.34, 1.3, 0.36}, {8, 0, -6})
+                              .Staff({0.34, 1.16, 0.36}, {8, 0, -6})
                               .Hand({-0.56, 1.06, 0.1})
                               .Wings(52, 20)
                               .Flare(1.7)

@@ -46,16 +46,20 @@ void SculptBody(Sculpture& model, const HoundBones& bones, const HoundCoat& coat
         const Vec3 centre(side * radius * 0.75f, 0.015f, -1.2f - 0.2f * step);
         const Bone bone = spine[2 + index / 2];
         body.On(bone).Add(Egg(centre, {radius, 0.045, radius * 1.2f}));
-        model.Add("Drop", pool, bone).Detail(0.5).Add(Egg(centre + Vec3(side * radius * 1.35f, 0, -0.2f), Vec3(0.3, 0.16, 0.42) * radius));
+        model.Add("Drop", pool, bone)
+            .Detail(0.5)
+            .Add(Egg(centre + Vec3(side * radius * 1.35f, 0, -0.2f), Vec3(0.3, 0.16, 0.42) * radius));
     }
     body.Blend(0.01).Keep(Layer(0, 2));
 
-    model.AddPair("Foreleg", {.Root = coat.Ink.Tip, .Tip = coat.Ink.Root}).Ink(0.7)
+    model.AddPair("Foreleg", {.Root = coat.Ink.Tip, .Tip = coat.Ink.Root})
+        .Ink(0.7)
         .Detail(0.8)
         .On(bones.Foreleg)
         .Add(Tube({{{0.1, 0.49, -0.56}, 0.09}, {{0.145, 0.27, -0.6}, 0.048}, {{0.15, 0.05, -0.49}, 0.034}}))
         .On(bones.Foreleg[1])
-        .Blend(0.04).Add(Taper({0.15, 0.045, -0.49}, 0.045, {0.155, 0.025, -0.37}, 0.024));
+        .Blend(0.04)
+        .Add(Taper({0.15, 0.045, -0.49}, 0.045, {0.155, 0.025, -0.37}, 0.024));
 }
 
 void SculptMane(Sculpture& model, const HoundBones& bones, Pigment wisp) {
@@ -63,7 +67,8 @@ void SculptMane(Sculpture& model, const HoundBones& bones, Pigment wisp) {
         return Thorn(root, root + Vec3(out * 0.7f, 0.25f, -0.75f) * length, root + Vec3(out, 0.75f, -1) * length,
                      radius);
     };
-    model.Add("Mane", wisp, bones.Neck).Ink(0.6)
+    model.Add("Mane", wisp, bones.Neck)
+        .Ink(0.6)
         .Detail(0.8)
         .Blend(0.01)
         .Add(lock({0, 0.77, -0.46}, 0.34, 0.07))
@@ -91,7 +96,9 @@ Piece& Wardrobe::AddHound(const HoundCoat& coat) {
     Hound.AddPair("Ear", coat.Wisp, bones.Ears.Right)
         .Add(Tube({{earRoot, 0.05}, {Lerp(earRoot, earTip, 0.4f) + Vec3(0.02, 0, 0), 0.072}, {earTip, 0.01}})
                  .Flattened({0.5, 0.2, 1}, 0.5));
-    Hound.Add("Jaw", Plain(coat.Ink), bones.Jaw).Ink(0.6).Add(Taper(at(0, -0.08, 0.02), 0.065, at(0, -0.095, 0.32), 0.02));
+    Hound.Add("Jaw", Plain(coat.Ink), bones.Jaw)
+        .Ink(0.6)
+        .Add(Taper(at(0, -0.08, 0.02), 0.065, at(0, -0.095, 0.32), 0.02));
     Hound.AddPair("Fang", Fang, bones.Head)
         .Ink(0)
         .Detail(0.6)
@@ -105,7 +112,8 @@ Piece& Wardrobe::AddHound(const HoundCoat& coat) {
                       .Blend(0.015)
                       .Tint(coat.Wisp)
                       .AddBoth(Thorn(at(0.09, -0.04, 0), at(0.19, -0.07, -0.06), at(0.25, -0.02, -0.19), 0.06))
-                      .Tint(Plain(coat.Wisp)).Add(Egg(at(0, -0.022, 0.385), {0.028, 0.022, 0.026}));
+                      .Tint(Plain(coat.Wisp))
+                      .Add(Egg(at(0, -0.022, 0.385), {0.028, 0.022, 0.026}));
     const Vec3 inner = head.Snap(at(0.065, 0.055, 0.16));
     const Vec3 outer = head.Snap(at(0.135, 0.09, 0.03));
     Hound.AddPair("Eye", coat.Eye, bones.Head)

@@ -11,9 +11,11 @@ float Swell(float phase, float from, float to) {
 
 Puppet Breathing(const Puppet& zarn, float phase) {
     const float breath = Wave(phase);
-    // As sculpted, the mantle would be edge on to the play camera. It hangs steeper at rest, and flies flatter in a run.
+    // As sculpted, the mantle would be edge on to the play camera. It hangs steeper at rest, and flies flatter in a
+    // run.
     const Pose hanging = Pose().Turn(zarn.Bones().Forewing[0], {-19, 0, 5}).Turn(zarn.Bones().Hindwing[0], {-8, 0, 3});
-    return zarn.BothSides(hanging).Hips({0.015, 0.008f * breath - 0.02f, 0}, {0, 6, -2})
+    return zarn.BothSides(hanging)
+        .Hips({0.015, 0.008f * breath - 0.02f, 0}, {0, 6, -2})
         .Chest({-2 * Wave(phase - 0.1f), -4, 3})
         .Head({2 * Wave(phase - 0.2f), 0, 0})
         .With(Pose().Place(zarn.Bones().Legs.Right, {0.02, 0, -0.03}, {0, 14, 0}))
@@ -21,7 +23,8 @@ Puppet Breathing(const Puppet& zarn, float phase) {
         .With(Pose().Turn(zarn.Bones().Lantern, {4 * breath, 0, 5 * Wave(phase + 0.3f)}))
         .With(Pose().Turn(zarn.Bones().Charm, {3 * Wave(phase + 0.4f), 0, 4 * breath}))
         .Flutter(4, phase)
-        .Hound({0, 0, 0.3}, {0, 10, 0}).Curl(15)
+        .Hound({0, 0, 0.3}, {0, 10, 0})
+        .Curl(15)
         .Slither(8, phase)
         .Muzzle({2 * breath, 0, 0}, 4 + 3 * Wave(phase * 2));
 }
@@ -112,7 +115,7 @@ Puppet Tossed(const Puppet& zarn) {
         .Hand({-0.55, 1.36, 0.12})
         .RightFoot({0.1, 0.16, 0.16}, 30)
         .LeftFoot({-0.08, 0.3, 0.05}, 40)
-        .Wings(38, -6)
+        .Wings(38, 22)
         .Rear(0.5)
         .Muzzle({-10, 25, 0}, 25);
 }
@@ -187,10 +190,11 @@ std::vector<Clip> LocomotionClips(const Puppet& zarn) {
         Run("Run_Slow", zarn, Walk, 0),
         Run("Run_Base", zarn, Lope, 1),
         Run("Run_Haste", zarn, Sprint, 1.7),
-        Keyed("Run_Haste_Start", {{0, zarn.Hips({0, -0.16, 0}, {22, 0, 0}).Wings(34, 10)},
-                                  {0.08, Swoop(zarn, 58).Wings(-14, 12), Timing::Decelerate},
-                                  {0.27, Swoop(zarn, 50).Wings(4, 14)},
-                                  {0.45, Swoop(zarn, 18).Wings(36, 20)}}),
+        Keyed("Run_Haste_Start",
+              {{0, zarn.Hips({0, -0.16, 0}, {22, 0, 0}).Staff({0.42, 1.06, 0.18}, {36, 0, -8}).Wings(34, 10)},
+               {0.08, Swoop(zarn, 58).Wings(-14, 12), Timing::Decelerate},
+               {0.27, Swoop(zarn, 50).Wings(4, 14)},
+               {0.45, Swoop(zarn, 18).Wings(36, 20)}}),
         Loop("Spell4_Dash", 0.6, dive),
         Loop("Paxwarden", 0.4, leap),
         Keyed("KnockUp_Start", {{0, zarn.Hips({0, -0.1, 0}).Chest({22, 0, 0}).Eyes(0.2)},

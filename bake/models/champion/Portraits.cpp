@@ -52,7 +52,8 @@ Image AgainstTheMoon(const Mesh& posed, const Shot& shot, const CardSky& sky, Ve
 Image SkinCard(const Mesh& posed, const CardSky& sky) {
     const Shot shot{.Width = 540,
                     .Height = 720,
-                    .Target = {0.02, 1.3, 0}, .Span = 2.7,
+                    .Target = {0.02, 1.3, 0},
+                    .Span = 2.7,
                     .Yaw = -12,
                     .Pitch = 8,
                     .InkPixels = 2.6,

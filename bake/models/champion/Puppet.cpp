@@ -4,7 +4,6 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-
 /// His face tips up towards the play camera.
 constexpr Vec3 ChinUp{-9, 0, 0};
 
@@ -105,10 +104,10 @@ Puppet Puppet::Rear(float amount) const {
     const HoundBones& hound = _bones->Hound;
     const float up = std::max(amount, 0.0f);
     const float down = std::max(-amount, 0.0f);
-    return Hound({0, 0.36f * up, 0}, {-38 * up, 0, 0})
+    return Hound({0, 0.39f * up, 0}, {-38 * up, 0, 0})
         .With(Pose()
                   .Turn(hound.Spine[1], {4 * up, 0, 0})
-                  .Turn(hound.Spine[2], {32 * up, 0, 0})
+                  .Turn(hound.Spine[2], {37 * up, 0, 0})
                   .Turn(hound.Neck, {20 * up + 42 * down, 0, 0})
                   .Move(hound.Neck, {0, -0.1f * down, 0})
                   .Turn(hound.Head, {14 * up - 38 * down, 0, 0})

@@ -28,14 +28,18 @@ Shape Leaf(const Fringe& fringe, int index) {
 
 void AddHands(Sculpture& figure, const ZarnBones& bones, Pigment glove) {
     const Vec3 grip = Landmark::Grip;
-    figure.Add("Fist", glove, bones.Arms.Right.End).Ink(0.7).Detail(0.65)
+    figure.Add("Fist", glove, bones.Arms.Right.End)
+        .Ink(0.7)
+        .Detail(0.65)
         .Add(Taper({0.42, 0.955, 0.13}, 0.035, grip, 0.05))
         .Add(Block(grip + Vec3(0.005, 0, 0.005), {0.058, 0.062, 0.058}, 0.042))
         .Add(Taper(grip + Vec3(-0.045, 0.04, -0.03), 0.026, grip + Vec3(-0.025, 0.07, 0.04), 0.02));
 
     const Vec3 palm = Landmark::LeftPalm;
     Piece& hand = figure.Add("Hand", glove, bones.Arms.Left.End)
-                      .Ink(0.6).Detail(0.65).Blend(0.012)
+                      .Ink(0.6)
+                      .Detail(0.65)
+                      .Blend(0.012)
                       .Add(Taper({-0.42, 0.955, 0.13}, 0.035, palm, 0.035))
                       .Add(Egg(palm, {0.06, 0.034, 0.06}))
                       .Add(Thorn(palm, palm + Vec3(0.08, -0.01, 0.01), palm + Vec3(0.1, -0.04, 0.07), 0.028));
@@ -158,15 +162,16 @@ void Wardrobe::AddSpiritWings(const Outline& fore, const Outline& hind) {
             point = RotateRadians(point, Radians(raise) - std::atan2(tip.y, tip.x)) * (length / Length(tip));
         }
         Vec2 eyeSpot(0.0f);
-for (const Vec2 point : edge) {
-eyeSpot += point / static_cast<float>(edge.size());
-}
-const Vec2 across = Normalize(Perpendicular(eyeSpot)) * 0.09f;
-const Wing wing{std::move(edge), Landmark::WingRoot + Vec3(0, 0, depth), {0, 0, 0}, 0.05};
+        for (const Vec2 point : edge) {
+            eyeSpot += point / static_cast<float>(edge.size());
+        }
+        const Vec2 across = Normalize(Perpendicular(eyeSpot)) * 0.09f;
+        const Wing wing{std::move(edge), Landmark::WingRoot + Vec3(0, 0, depth), {0, 0, 0}, 0.05};
         Spirit.AddPair("Wing", Glowing(0xFFFFFF), Bones.SpiritWing)
             .Add(wing.Sheet(0.04))
             .Paint(Glowing(0x101010).To(0x787878), wing.Inset(0.035))
-            .Paint(Glowing(0xFFFFFF), wing.Patch({eyeSpot * 0.7f, eyeSpot * 1.08f + across, eyeSpot * 1.3f, eyeSpot * 1.08f - across}));
+            .Paint(Glowing(0xFFFFFF),
+                   wing.Patch({eyeSpot * 0.7f, eyeSpot * 1.08f + across, eyeSpot * 1.3f, eyeSpot * 1.08f - across}));
     };
     add(fore, 1.9, 14, -0.2);
     add(hind, 1.6, -48, -0.14);

@@ -46,14 +46,19 @@ void SculptClothes(Wardrobe& zarn) {
                 .Glove = Ivory,
                 .Hose = Night,
                 .Boot = Indigo,
-                .Sash = Magenta, .Buckle = Brass});
-    zarn.AddSkirt(
-        Matte(0x2C2C98).To(0x6458EC),
-        {.Count = 8, .Top = {0.085, 0.88}, .Belly = {0.18, 0.66}, .Tip = {0.27, 0.42}, .Width = 0.095, .Ragged = 0.06})
-.Paint(Lilac, Ball({0, 0.9, 0}, 0.45).Without(Ball({0, 0.9, 0}, 0.42)));
+                .Sash = Magenta,
+                .Buckle = Brass});
+    zarn.AddSkirt(Matte(0x2C2C98).To(0x6458EC), {.Count = 8,
+                                                 .Top = {0.085, 0.88},
+                                                 .Belly = {0.18, 0.66},
+                                                 .Tip = {0.27, 0.42},
+                                                 .Width = 0.095,
+                                                 .Ragged = 0.06})
+        .Paint(Lilac, Ball({0, 0.9, 0}, 0.45).Without(Ball({0, 0.9, 0}, 0.42)));
     zarn.AddRuff(Down, {.Count = 10,
                         .Top = {0.1, 1.32},
-                        .Belly = {0.25, 1.29}, .Tip = {0.4, 1.19},
+                        .Belly = {0.25, 1.29},
+                        .Tip = {0.4, 1.19},
                         .Width = 0.085,
                         .Thickness = 0.75,
                         .Ragged = 0.025,
@@ -103,8 +108,16 @@ void SculptMantle(Wardrobe& zarn) {
                     .Hang = {22, 4, 6},
                     .Cup = 0.3};
     // The indigo stops short of the hem, which is as pale as the mask.
-const Outline field = Curved({{0, 0.02}, {0.3, 0.055}, {0.66, -0.05}, {0.73, -0.2}, {0.66, -0.3}, {0.56, -0.41}, {0.38, -0.45}, {0.18, -0.33}, {0.02, -0.13}});
-const Vec2 eye(0.49, -0.2);
+    const Outline field = Curved({{0, 0.02},
+                                  {0.3, 0.055},
+                                  {0.66, -0.05},
+                                  {0.73, -0.2},
+                                  {0.66, -0.3},
+                                  {0.56, -0.41},
+                                  {0.38, -0.45},
+                                  {0.18, -0.33},
+                                  {0.02, -0.13}});
+    const Vec2 eye(0.49, -0.2);
     zarn.Figure.AddPair("Forewing", Glowing(0x5C70F0, 0.25).To(0x70F0FF))
         .Detail(1.4)
         .On(zarn.Bones.Forewing)
@@ -186,7 +199,7 @@ Clip Recall(const Puppet& zarn) {
                   {0.5, signal(1)},
                   {1, signal(-1)},
                   {1.5, signal(1)},
-                  {1.85, zarn.Hips({0, -0.18, 0}, {14, 0, 0}).Wings(-10, 10).Rear(-0.8)},
+                  {1.85, zarn.Hips({0, -0.18, 0}, {14, 0, 0}).Staff({0.42, 1.1, 0.18}, {}).Wings(-10, 10).Rear(-0.8)},
                   {2.4, aloft.Fly({0, 0.4, 0}), Timing::Decelerate},
                   {3.3, aloft.Fly({0, 0.55, 0})},
                   {RecallSeconds, folded.Fly({0, 0.7, 0}, {0, 360, 0}), Timing::Accelerate}},
@@ -216,7 +229,9 @@ void BakeClassicZarn(Job& job) {
                                .Wings(30, 0)
                                .Staff({0.42, 1, 0.2}, {4, 0, -3})
                                .Hand({-0.3, 1, 0.3}, {-40, 0, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0}, 12),
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Rear(0.5)
+                               .Muzzle({-6, 8, 0}, 12),
                .SitsForPortrait = true});
 }
 

@@ -55,7 +55,8 @@ void SculptClothes(Wardrobe& zarn) {
                 .Glove = Porcelain,
                 .Hose = Abyss,
                 .Boot = Void,
-                .Sash = Pink, .Buckle = Porcelain})
+                .Sash = Pink,
+                .Buckle = Porcelain})
         .Paint(Teal, Plate({0, 1.1, 0.15}, {{0, 0.11}, {0.05, 0.01}, {0, -0.11}, {-0.05, 0.01}}, 0.2));
     zarn.AddSkirt(Matte(0x201870).To(0xE838A8), {.Count = 5,
                                                  .Top = {0.09, 0.88},
@@ -92,7 +93,9 @@ void SculptPanes(Wardrobe& zarn) {
              Pane{{{0.46, -0.24}, {0.8, -0.42}, {0.54, -0.46}}, glass(0x3DFFD0, 0xC8FF4D), hind[0]},
          }) {
         const Wing wing{pane.Edge, Landmark::WingRoot, {pane.On == fore[0] ? -22 : 30, 20, 0}, 0};
-        zarn.Figure.AddPair("Pane", Luminous(Matte(0xF0E8FF)), pane.On).Add(wing.Sheet()).Paint(pane.Glass, wing.Inset(0.016));
+        zarn.Figure.AddPair("Pane", Luminous(Matte(0xF0E8FF)), pane.On)
+            .Add(wing.Sheet())
+            .Paint(pane.Glass, wing.Inset(0.016));
     }
     zarn.AddSpiritWings(
         {{0, 0}, {0.46, 0.4}, {1.06, 0.6}, {0.72, 0.2}, {0.94, 0.12}, {0.6, 0}, {0.8, -0.16}, {0.4, -0.12}},
@@ -116,7 +119,9 @@ void SculptStaff(Wardrobe& zarn) {
         .Slot(ZarnSlot::Light)
         .Ink(0)
         .Faceted()
-        .Add(Crystal(lamp - Vec3(0, 0.4, 0), lamp + Vec3(0, 0.22, 0), 0.09, 4).Within(Crystal(lamp + Vec3(0, 0.4, 0), lamp - Vec3(0, 0.22, 0), 0.09, 4)).Within(Layer(lamp.y - 0.22f, lamp.y + 0.22f)));
+        .Add(Crystal(lamp - Vec3(0, 0.4, 0), lamp + Vec3(0, 0.22, 0), 0.09, 4)
+                 .Within(Crystal(lamp + Vec3(0, 0.4, 0), lamp - Vec3(0, 0.22, 0), 0.09, 4))
+                 .Within(Layer(lamp.y - 0.22f, lamp.y + 0.22f)));
 }
 
 void SculptHound(Wardrobe& zarn) {
@@ -196,7 +201,9 @@ void BakeHalcyraZarn(Job& job) {
                                .Head({12, 4, -8})
                                .Staff({0.34, 0.86, 0.26}, {8, 0, 0})
                                .Hand({-0.42, 1.1, 0.3}, {-40, 0, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0}, 30)});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Rear(0.5)
+                               .Muzzle({-6, 8, 0}, 30)});
 }
 
 } // namespace Tarnwick::Bake

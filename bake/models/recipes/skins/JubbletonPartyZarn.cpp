@@ -53,8 +53,14 @@ void SculptHead(Wardrobe& zarn) {
 }
 
 void SculptClothes(Wardrobe& zarn) {
-    zarn.Dress(
-        {.Tunic = Plum, .Sleeve = Coral, .Cuff = Cream, .Glove = Cream, .Hose = Lemon, .Boot = Sky, .Sash = Mint, .Buckle = Lemon});
+    zarn.Dress({.Tunic = Plum,
+                .Sleeve = Coral,
+                .Cuff = Cream,
+                .Glove = Cream,
+                .Hose = Lemon,
+                .Boot = Sky,
+                .Sash = Mint,
+                .Buckle = Lemon});
     zarn.Figure.AddPair("Breeches", Coral, zarn.Bones.Legs.Right.Upper)
         .Detail(0.8)
         .Add(Egg({0.12, 0.69, 0.01}, {0.155, 0.19, 0.17}))
@@ -79,7 +85,8 @@ void SculptMantle(Wardrobe& zarn) {
                     .Root = Landmark::WingRoot,
                     .Hang = {24, 6, 4},
                     .Cup = 0.3};
-    zarn.Figure.AddPair("Forewing", Cream).Detail(1.6)
+    zarn.Figure.AddPair("Forewing", Cream)
+        .Detail(1.6)
         .On(zarn.Bones.Forewing)
         .Add(fore.Sheet())
         .Paint(Coral, fore.Inset(0.035))
@@ -232,7 +239,9 @@ void BakeJubbletonPartyZarn(Job& job) {
                                .Wings(8, 0)
                                .Staff({0.44, 0.9, 0.2}, {4, 0, -6})
                                .Hand({-0.28, 0.8, 0.1})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, -16}, 26)});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Rear(0.5)
+                               .Muzzle({-6, 8, -16}, 26)});
 }
 
 } // namespace Tarnwick::Bake

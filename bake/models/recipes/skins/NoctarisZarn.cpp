@@ -42,7 +42,8 @@ void SculptClothes(Wardrobe& zarn) {
                 .Glove = Silver,
                 .Hose = Pitch,
                 .Boot = Pitch,
-                .Sash = Matte(0x9A1C44), .Buckle = Silver});
+                .Sash = Matte(0x9A1C44),
+                .Buckle = Silver});
     zarn.AddSkirt(Midnight, {.Count = 7,
                              .Top = {0.08, 0.88},
                              .Belly = {0.18, 0.52},
@@ -52,7 +53,13 @@ void SculptClothes(Wardrobe& zarn) {
                              .Ragged = 0.03,
                              .Gap = 36})
         .Paint(Matte(0xB8C8F0), Layer(0, 0.3));
-    zarn.AddRuff(Blood, {.Count = 6, .Top = {0.12, 1.24}, .Belly = {0.33, 1.42}, .Tip = {0.46, 1.76}, .Width = 0.15, .Thickness = 0.18, .Gap = 170});
+    zarn.AddRuff(Blood, {.Count = 6,
+                         .Top = {0.12, 1.24},
+                         .Belly = {0.33, 1.42},
+                         .Tip = {0.46, 1.76},
+                         .Width = 0.15,
+                         .Thickness = 0.18,
+                         .Gap = 170});
     zarn.Figure.Add("Cravat", Matte(0xE02C5C).To(0x9A1C44), zarn.Bones.Chest)
         .Add(Tube({{{0, 1.28, 0.1}, 0.06}, {{0, 1.17, 0.14}, 0.07}, {{0, 1, 0.13}, 0.01}})
                  .Flattened(Axis::Forward, 0.6));
@@ -88,8 +95,10 @@ void SculptMantle(Wardrobe& zarn) {
                                     {0.12, -0.84},
                                     {-0.05, -0.62}}),
                     .Root = Landmark::WingRoot,
-                    .Hang = {26, 6, -3}, .Cup = 0.6};
-    zarn.Figure.AddPair("Forewing", Silver).Detail(1.3)
+                    .Hang = {26, 6, -3},
+                    .Cup = 0.6};
+    zarn.Figure.AddPair("Forewing", Silver)
+        .Detail(1.3)
         .On(zarn.Bones.Forewing)
         .Add(fore.Sheet())
         .Paint(Midnight, fore.Inset(0.024))
@@ -206,7 +215,9 @@ void BakeNoctarisZarn(Job& job) {
                                .Wings(24, 0)
                                .Staff({0.3, 0.9, 0.3}, {4, -24, -4})
                                .Hand({-0.14, 1.08, 0.26}, {-20, 30, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0})});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Rear(0.5)
+                               .Muzzle({-6, 8, 0})});
 }
 
 } // namespace Tarnwick::Bake

@@ -62,7 +62,8 @@ void SculptArmour(Wardrobe& zarn) {
                 .Glove = Gold,
                 .Hose = Soot,
                 .Boot = Iron,
-                .Sash = Verdigris, .Buckle = Gold});
+                .Sash = Verdigris,
+                .Buckle = Gold});
     zarn.AddSkirt(Umber, {.Count = 6,
                           .Top = {0.085, 0.88},
                           .Belly = {0.19, 0.6},
@@ -116,7 +117,8 @@ void SculptHammer(Wardrobe& zarn) {
     zarn.AddToStaff("Haft", Umber)
         .Add(Taper({grip.x, 0.18, grip.z}, 0.022, {grip.x, 1.9, grip.z}, 0.03))
         .Paint(Gold, Union({Layer(0, 0.36), Layer(1.6, 2)}));
-    zarn.AddToStaff("Hammer", Gold).Faceted(0.5)
+    zarn.AddToStaff("Hammer", Gold)
+        .Faceted(0.5)
         .Ink(1)
         .Add(Drum({grip.x, 1.9, 0.05}, 0.08, {grip.x, 1.9, 0.3}, 0.08))
         .Add(Block({grip.x, 1.9, 0.4}, {0.1, 0.1, 0.07}, 0.025))
@@ -214,7 +216,9 @@ void BakeSolvarrenZarn(Job& job) {
                                .Wings(22, 0)
                                .Staff({0.46, 0.92, 0.2}, {6, -50, -10})
                                .Hand({-0.24, 0.9, 0.1}, {20, 60, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0}).Rear(0.5).Muzzle({-6, 8, 0}, 16)});
+                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Rear(0.5)
+                               .Muzzle({-6, 8, 0}, 16)});
 }
 
 } // namespace Tarnwick::Bake
