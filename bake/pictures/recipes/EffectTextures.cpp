@@ -13,7 +13,7 @@ namespace {
 constexpr int Oversampling = 4;
 
 /// `alphaAt` gets a point with both coordinates in −1..1.
-void WriteTexture(Job& job, std::string_view name, IVec2 size, float (*alphaAt)(Vec2)) {
+void WriteTexture(Job& job, std::string_view resourcePath, IVec2 size, float (*alphaAt)(Vec2)) {
     Image picture(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
@@ -26,7 +26,7 @@ void WriteTexture(Job& job, std::string_view name, IVec2 size, float (*alphaAt)(
             picture.At(x, y) = {1.0f, 1.0f, 1.0f, sum / (Oversampling * Oversampling)};
         }
     }
-    const std::string path = fmt::format("VFX/Textures/Tex_Vfx{}.png", name);
+    const std::string path = fmt::format("{}.png", resourcePath);
     job.WritePng(path, picture);
     job.Write(path + ".json", R"({ "Wrap": "Clamp" })");
 }
@@ -71,12 +71,23 @@ float ArcGlow(Vec2 point) {
     return Square(SmoothStep(0.95f, 0.0f, std::abs(point.y)));
 }
 
+/// Two rings drawn with a brush that swells and lifts, the inner one in broken arcs.
+float WaterRipple(Vec2 point) {
+    const float angle = std::atan2(point.y, point.x);
+    const auto stroke = [&](float radius, float halfWidth) {
+        return Clamp01((halfWidth - std::abs(Length(point) - radius)) * 70.0f);
+    };
+    return stroke(0.88f + 0.015f * std::sin(5.0f * angle), 0.042f + 0.02f * std::sin(3.0f * angle)) +
+           0.7f * stroke(0.62f, 0.015f + 0.03f * std::sin(4.0f * angle + 1.0f));
+}
+
 } // namespace
 
 void BakeEffectTextures(Job& job) {
-    WriteTexture(job, "CombatInkSplash", {128, 128}, InkSplash);
-    WriteTexture(job, "CombatSparkNeedle", {64, 64}, SparkNeedle);
-    WriteTexture(job, "ChainArcRibbon", {8, 32}, ArcGlow);
+    WriteTexture(job, "VFX/Textures/Tex_VfxCombatInkSplash", {128, 128}, InkSplash);
+    WriteTexture(job, "VFX/Textures/Tex_VfxCombatSparkNeedle", {64, 64}, SparkNeedle);
+    WriteTexture(job, "VFX/Textures/Tex_VfxChainArcRibbon", {8, 32}, ArcGlow);
+    WriteTexture(job, "VFX/Tex_WaterRipple", {128, 128}, WaterRipple);
 }
 
 } // namespace Tarnwick::Bake

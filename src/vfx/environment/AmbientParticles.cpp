@@ -99,13 +99,14 @@ int AmbientParticles::Swarm::Due(float more, int cap) {
 AmbientParticles::AmbientParticles(Engine::SceneObject& parent, const Core::ArenaMapData& map,
                                    std::span<const AmbientLightAnchor> anchors)
     : _parent(parent), _map(map), _anchors(anchors), _random(parent.GetScene().GetContext().Random) {
-    const auto material = [&parent](TexturePtr texture, BlendMode blend, int queue) {
+    const auto material = [&parent](std::string_view path, TexturePtr texture, BlendMode blend, int queue) {
         return ZarnVfxFactory::CreateParticleMaterial(parent.GetScene().GetContext().Assets, std::move(texture), blend,
-                                                      Colors::White, queue, {});
+                                                      Colors::White, queue, path);
     };
     const TexturePtr dot = SoftDot();
-    const MaterialPtr soft = material(dot, BlendMode::Alpha, SoftQueue);
-    const MaterialPtr glow = material(dot, BlendMode::Additive, GlowQueue);
+    const MaterialPtr soft = material("VFX/Mat_AmbientSoft", dot, BlendMode::Alpha, SoftQueue);
+    const MaterialPtr glow = material("VFX/Mat_AmbientGlow", dot, BlendMode::Additive, GlowQueue);
+    const MaterialPtr streak = material("VFX/Mat_AmbientRain", RainStreak(), BlendMode::Alpha, RainQueue);
 
     _insects.System = AddSystem(parent, "PS_DayInsects", soft, SwarmSettings(48, {0.75f, 1.4f}));
     _fireflies.System = AddSystem(parent, "PS_NightFireflies", glow, SwarmSettings(64, {0.65f, 0.85f}));
@@ -113,7 +114,7 @@ AmbientParticles::AmbientParticles(Engine::SceneObject& parent, const Core::Aren
     _mist.System = AddSystem(parent, "PS_RiverMist", soft, SwarmSettings(28, {0.25f, 0.3f}));
     _leaves.System = AddSystem(parent, "PS_WindLeaves", soft, SwarmSettings(24, {0.9f, 1.1f}));
     _embers.System = AddSystem(parent, "PS_LandmarkEmbers", glow, SwarmSettings(56, {0.45f, 1.6f}));
-    _rain = AddSystem(parent, "PS_RainStreaks", material(RainStreak(), BlendMode::Alpha, RainQueue), RainSettings());
+    _rain = AddSystem(parent, "PS_RainStreaks", streak, RainSettings());
 }
 
 void AmbientParticles::SetDensity(float density) {

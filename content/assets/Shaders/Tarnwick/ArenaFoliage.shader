@@ -5,26 +5,22 @@
 @property float _ShadowLift = 0 // metres towards the sun; keeps a crown from speckling itself with shadow
 @cull off
 
-@global vector _QuarnAtmoWeather = 0 0.15 0.2 0
-@global float _QuarnFoliageSwayScale = 1
-@global float _QuarnFoliageSwaySet = 0
-
 #include "Tarnwick/Include/Scenery.glsl"
+#include "Tarnwick/Include/Sway.glsl"
 
 @vertex
-const vec3 Downwind = vec3(0.94, 0.0, -0.34);
-
 void Vert(inout Vertex v) {
-    float phase = 1.7 * uTime - 0.45 * dot(v.Position, Downwind);
-    float gust = sin(phase) + 0.4 * sin(2.3 * phase + 1.9 * v.Position.z);
-    float strength = (0.6 + 2.0 * _QuarnAtmoWeather.z) * mix(1.0, _QuarnFoliageSwayScale, _QuarnFoliageSwaySet);
-    v.Position += Downwind * (gust * strength * _WindSway * v.Extra.y);
+    Survey(v);
+    v.Position += Sway(v.Position) * (_WindSway * v.Extra.y);
 }
 
 @fragment
 vec4 Frag() {
-    vec3 light = SceneryLight(vPosition + uSunDirection * _ShadowLift, SafeNormalize(vNormal));
-    return FinishScenery(vec4(vColor.rgb * _BaseColor.rgb * mix(light, vec3(1.7), vExtra.x), 1.0), vPosition);
+    vec3 normal = SafeNormalize(vNormal);
+    vec3 paint = vColor.rgb * _BaseColor.rgb;
+    vec3 light = SceneryLight(normal, SunShadow(vPosition + uSunDirection * _ShadowLift, normal), EvenPaint);
+    vec3 color = Weathered(paint, EvenPaint) * light + SkyTone() * (0.09 * Wetness() * smoothstep(0.75, 0.95, normal.y));
+    return FinishScenery(vec4(mix(color, paint * 1.7 * GlowGain(), vExtra.x), 1.0), EvenPaint);
 }
 
 @pass Shadow

@@ -7,12 +7,17 @@
 
 #include "Tarnwick/Include/Scenery.glsl"
 
+@vertex
+void Vert(inout Vertex v) { Survey(v); }
+
 @fragment
 const float EdgeRange = 2.0;
 // One tile to 16 m, turned so that its blades stand upright for the play camera.
 const mat2 ToTile = mat2(0.966, 0.259, -0.259, 0.966) / 16.0;
+const vec3 MossGlow = vec3(0.1, 1.0, 0.8);
 
 vec4 Frag() {
+    vec4 brush = Brushwork(vPosition);
     vec3 dabs = texture(_DabMap, ToTile * vPosition.xz).rgb - 0.5;
 #ifdef SOIL_MAP
     vec4 soil = SampleColor(_SoilMap, 0.5 + 0.5 * vPosition.xz / _MapReach);
@@ -25,10 +30,28 @@ vec4 Frag() {
     float lushness = vExtra.y + 0.09 * dabs.g + 0.22 * dabs.r;
     turf *= mix(vec3(0.8, 0.87, 0.98), vec3(1.0), smoothstep(0.36, 0.38, lushness));
     turf *= mix(vec3(1.0), vec3(1.2, 1.13, 1.0), smoothstep(0.63, 0.65, lushness));
-    vec3 albedo = mix(earth, turf, smoothstep(-0.03, 0.03, edge));
+    float turfCover = smoothstep(-0.03, 0.03, edge);
+    vec3 albedo = mix(earth, turf, turfCover);
+    float hollow = 0.6 * brush.r + 0.5 * brush.b + 0.06 * dabs.b - 0.3 * smoothstep(-0.7, 0.0, edge) - turfCover;
 #else
     vec3 albedo = vColor.rgb * (1.0 + 0.7 * clamp(dabs.b, -0.14, 0.14));
+    float turfCover = 0.0;
+    float hollow = -1.0;
 #endif
-    vec3 color = albedo * mix(SceneryLight(vPosition, SafeNormalize(vNormal)), vec3(1.7), vExtra.x);
-    return FinishScenery(vec4(color, 1.0), vPosition);
+    vec3 normal = SafeNormalize(vNormal);
+    vec3 light = SceneryLight(normal, SunShadow(vPosition, normal), brush);
+    vec3 color = Weathered(albedo, brush) * light;
+
+    // Puddles grow in the hollows of bare soil, each in a ring of darker mud, and the rest of it takes a sheen.
+    float depth = hollow - mix(0.6, 0.1, Wetness());
+    float puddle = smoothstep(0.0, 0.012, depth);
+    color *= 1.0 - 0.3 * smoothstep(-0.07, 0.0, depth);
+    color += SkyTone() * (Wetness() * (1.0 - turfCover) * (0.03 + 0.1 * smoothstep(0.04, 0.09, dabs.b)));
+    color = mix(color, SkyTone() * (0.42 + 0.5 * brush.a) + 0.05 * light, 0.75 * puddle);
+    color += light * (RainRings(vPosition.xz) * (0.3 * puddle + 0.085 - 0.05 * turfCover));
+
+    // At night the palest blades under the trees light up, in patches.
+    float moss = smoothstep(0.09, 0.16, dabs.r) * smoothstep(0.05, 0.25, brush.b) * vCanopy * turfCover;
+    color += MossGlow * (0.8 * moss * Bioluminescence() * Night());
+    return FinishScenery(vec4(mix(color, albedo * 1.7 * GlowGain(), vExtra.x), 1.0), brush);
 }

@@ -5,7 +5,7 @@
 
 @global vector _QuarnToonInkParams = 1.2 0.022 1 1
 
-#include "Tarnwick/Include/Scenery.glsl"
+#include "Tarnwick/Include/Tones.glsl"
 
 @vertex
 const float Pixels = 2.6; // at 1080p
@@ -16,4 +16,4 @@ void Vert(inout Vertex v) {
 }
 
 @fragment
-vec4 Frag() { return FinishScenery(vec4(vColor.rgb * vec3(0.07, 0.055, 0.1) * LitTone(), 1.0), vPosition); }
+vec4 Frag() { return ApplyFog(vec4(vColor.rgb * vec3(0.07, 0.055, 0.1) * LitTone(), 1.0), vPosition); }

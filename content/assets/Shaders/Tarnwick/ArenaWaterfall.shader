@@ -10,6 +10,9 @@
 #include "Engine/Include/Noise.glsl"
 #include "Tarnwick/Include/Scenery.glsl"
 
+@vertex
+void Vert(inout Vertex v) { Survey(v); }
+
 @fragment
 vec4 Frag() {
     vec2 flow = vec2(vUv.x, vUv.y - _Speed * uTime);
@@ -19,5 +22,7 @@ vec4 Frag() {
     vec3 water = _WaterColor.rgb * (0.65 + 0.35 * smoothstep(0.33, 0.37, streaks));
     vec3 color = mix(water, _FoamColor.rgb, 0.3 * pale + 0.7 * white);
     float cover = smoothstep(0.0, 0.06, streaks - vExtra.w);
-    return FinishScenery(vec4(color * SceneryLight(vPosition, vec3(0.0, 1.0, 0.0)), cover), vPosition);
+    vec3 up = vec3(0.0, 1.0, 0.0);
+    color *= SceneryLight(up, SunShadow(vPosition, up), EvenPaint) + vec3(0.05, 0.4, 0.35) * Bioluminescence();
+    return FinishScenery(vec4(color, cover), EvenPaint);
 }

@@ -11,5 +11,5 @@
 vec4 Frag() {
     vec4 ring = texture(_BaseMap, vUv) * _BaseColor;
     // The rings spend most of their lives faint, and would be lost on painted water.
-    return ApplyFog(vec4(ring.rgb * mix(LitTone(), vec3(1.0), 0.3), 1.6 * ring.a), vPosition);
+    return ApplyFog(vec4(ring.rgb * mix(LitTone(), vec3(0.8, 1.0, 1.0), 0.5) * GlowGain(), 2.0 * ring.a), vPosition);
 }
