@@ -92,6 +92,7 @@ double Widen(float value) {
 
 Json::Json() = default;
 Json::Json(bool value) : _value(value) {}
+Json::Json(std::int64_t value) : _value(value) {}
 Json::Json(float value) : Json(Widen(value)) {}
 Json::Json(double value) : _value(std::isfinite(value) ? value : 0.0) {}
 Json::Json(std::string value) : _value(std::move(value)) {}

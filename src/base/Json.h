@@ -23,10 +23,9 @@ public:
 
     Json();
     Json(bool value);
-    template <std::integral Integer>
-    Json(Integer value) : Json() {
-        _value = static_cast<std::int64_t>(value);
-    }
+    Json(std::int64_t value);
+    template <std::integral Whole>
+    Json(Whole value) : Json(static_cast<std::int64_t>(value)) {}
     /// Written with the fewest digits that give the same float back.
     Json(float value);
     /// A number that is not finite becomes 0.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Countdown.h"
+#include "game/fight/CombatEffects.h"
+#include "vfx/combat/DamageNumberPool.h"
+
+namespace Tarnwick::Audio {
+class AudioManager;
+}
+
+namespace Tarnwick::Core {
+class RunTimeController;
+}
+
+namespace Tarnwick::Game {
+
+class ArenaStage;
+
+/// Spaces hitstops out, so that a burst of kills does not turn into a stutter.
+class HitstopGate {
+public:
+    explicit HitstopGate(Core::RunTimeController& time) : _time(time) {}
+
+    void Request(float seconds);
+    /// Runs on unscaled time: a hitstop must not lengthen its own spacing.
+    void Tick(float unscaledDt) { _spacing.Tick(unscaledDt); }
+    void Reset() { _spacing.Stop(); }
+
+private:
+    static constexpr float SpacingSeconds = 0.18f;
+
+    Core::RunTimeController& _time;
+    Core::Countdown _spacing;
+};
+
+struct SpellLight {
+    Color Tint;
+    float Intensity = 0.0f;
+    float Range = 0.0f;
+    float Seconds = 0.0f;
+};
+
+/// What a blow does to the camera and the clock. A part that is 0 is left out.
+struct Jolt {
+    float Trauma = 0.0f;
+    float FovPunch = 0.0f;
+    Vec3 Kick{}; ///< its length is in metres
+    float Hitstop = 0.0f;
+};
+
+/// Every way the arena has of making an event seen, heard and felt.
+class Spectacle {
+public:
+    Spectacle(ArenaStage& stage, Tarnwick::Audio::AudioManager& audio);
+
+    Vec3 OnGround(Vec2 position) const;
+    void Light(Vec3 position, const SpellLight& light) const;
+    void Callout(Vec3 position, std::string_view text, VFX::DamageNumberStyle style) const;
+    void Shake(const Jolt& jolt);
+
+    Tarnwick::Audio::AudioManager& Audio;
+    VFX::VfxPoolManager& Vfx;
+    const CombatEffects Effects;
+    HitstopGate Hitstop;
+
+private:
+    const ArenaStage& _stage;
+};
+
+} // namespace Tarnwick::Game
