@@ -84,6 +84,7 @@ SpellSocket::SpellSocket(const UiSeat& seat, UiFactory& ui, int slot, float size
       _key(AddKeycap(ui, *this)) {
     // "DIVE!" is wider than the socket at the size of the numbers.
     _countdown.Label().FitOneLine(10.0f, _countdown.Label().Format().Size);
+    ThickenRim(_countdown.Label());
 }
 
 void SpellSocket::Refresh(const SlotCooldown& cooldown, float pulse) {

@@ -32,7 +32,10 @@ public:
         : UiNode(seat), _gauge(AddFramedGauge(ui)),
           _text(CreateLabel(ui, *this, "HpTxt", BarText(), "580 / 580", {0.68f * font, font}, UiTheme::ParchmentIvory)),
           _regen(CreateLabel(ui, *this, "HpRegenTxt", Place::Zone({0.74f, 0.04f}, {0.975f, 0.96f}), "",
-                             {0.56f * font, 0.8f * font}, RegenColor, TextAlign::Right)) {}
+                             {0.56f * font, 0.8f * font}, RegenColor, TextAlign::Right)) {
+        ThickenRim(_text.Label());
+        ThickenRim(_regen.Label());
+    }
 
     void Refresh(const HudMotion& motion) {
         const HealthReading& health = motion.Health();
@@ -77,6 +80,7 @@ public:
           _text(CreateLabel(ui, *this, "DoomXpTxt", BarText(), "", {0.65f * font, font}, UiTheme::WarmCream)) {
         _doom.SetFillAmount(0.0f);
         _xp.SetFillAmount(0.0f);
+        ThickenRim(_text.Label());
     }
 
     void Refresh(const HudFrame& frame, const HudMotion& motion) {

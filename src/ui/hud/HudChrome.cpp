@@ -34,4 +34,10 @@ UiText& CreateLabel(UiFactory& ui, UiNode& parent, std::string_view name, const 
     return ui.CreateText(parent, name, place, text, sizes.Max, color, align, style).FitOneLine(sizes.Min, sizes.Max);
 }
 
+void ThickenRim(UiText& text) {
+    Engine::TextEffects effects = text.Effects();
+    effects.OutlineWidth = 0.115f;
+    text.SetEffects(effects);
+}
+
 } // namespace Tarnwick::UI

@@ -29,4 +29,7 @@ UiText& CreateLabel(UiFactory& ui, UiNode& parent, std::string_view name, const 
                     Engine::AutoSizeRange sizes, Color color, TextAlign align = TextAlign::Center,
                     TextStyle style = TextStyle::Bold);
 
+/// Thickens the dark rim of a text that lies over a bright fill or a picture.
+void ThickenRim(UiText& text);
+
 } // namespace Tarnwick::UI

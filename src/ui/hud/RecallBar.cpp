@@ -38,6 +38,8 @@ RecallBar::RecallBar(const UiSeat& seat, UiFactory& ui, OnClick onCancel)
     CreateLabel(ui, *this, "RecallTitle", Place::Zone({0.055f, 0.54f}, {0.45f, 0.9f}), "RECALLING", {10, 13.5f},
                 UiTheme::ChampagneGold, TextAlign::Left, TextStyle::GoldHeader)
         .SetSpacing(1.6f);
+    // The usual margins of a label would leave this one no room.
+    _cancel.Find("Label")->SetPlace(Place::Fill());
     SetActive(false);
 }
 

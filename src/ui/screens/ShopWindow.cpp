@@ -3,6 +3,7 @@
 #include "core/ArtBible.h"
 #include "core/champion/ChampionStats.h"
 #include "core/rewards/InventoryManager.h"
+#include "ui/hud/HudChrome.h"
 
 #include <fmt/core.h>
 
@@ -144,6 +145,7 @@ void ShopWindow::AddMobileSlot(UiNode& bar, int slot) {
     _slots.push_back({button, button.Add<UiImage>("Icon", SlotIcon()),
                       _ui.CreateText(button, "SlotLbl", Place::Fill({2, 2}, {-2, -44}), "", 11, UiTheme::ParchmentMuted,
                                      TextAlign::Bottom, TextStyle::Bold)});
+    ThickenRim(_slots.back().Label);
 }
 
 void ShopWindow::AddMobileList(UiNode& window) {

@@ -2,6 +2,7 @@
 
 #include "core/ArtBible.h"
 #include "ui/hud/AbilitySockets.h"
+#include "ui/hud/HudChrome.h"
 
 namespace Tarnwick::UI {
 
@@ -65,8 +66,8 @@ UiImage& AddSpellFace(UiFactory& ui, UiNode& orb, int slot) {
         CreateImage(mask, "CdMask", Place::Fill(), {.Tint = SweepColor, .Mode = ImageMode::FillFromBottom});
     sweep.SetFillAmount(0.0f);
     AddBezel(ui, orb, design.Bezel);
-    ui.CreateText(orb, "Tag", Place::Fill({6, 8}, {-12, -6}), design.Label, design.LabelFont, UiTheme::ParchmentIvory,
-                  TextAlign::BottomRight, TextStyle::Bold);
+    ThickenRim(ui.CreateText(orb, "Tag", Place::Fill({6, 8}, {-12, -6}), design.Label, design.LabelFont, UiTheme::ParchmentIvory,
+                  TextAlign::BottomRight, TextStyle::Bold));
     return sweep;
 }
 
@@ -93,6 +94,7 @@ TouchOrb::TouchOrb(const UiSeat& seat, UiFactory& ui, int slot)
       _countdown(ui.CreateText(*this, "CdTxt", Place::Fill(), "", Designs[slot].CountdownFont, UiTheme::BronzeBright,
                                TextAlign::Center, TextStyle::Bold)) {
     DressAsOrb(ui, *this);
+    ThickenRim(_countdown.Label());
     _glow.SetEnabled(false);
 }
 
@@ -110,6 +112,7 @@ void TouchOrb::Refresh(const SlotCooldown& cooldown, float pulse) {
 
 PotionOrb::PotionOrb(const UiSeat& seat, UiFactory& ui) : UiButton(seat), _count(AddPotionFace(ui, *this)) {
     SetPlace(OrbPlace({-356, 72}, 82.0f));
+    ThickenRim(_count.Label());
     DressAsOrb(ui, *this);
 }
 
