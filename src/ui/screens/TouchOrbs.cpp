@@ -66,8 +66,8 @@ UiImage& AddSpellFace(UiFactory& ui, UiNode& orb, int slot) {
         CreateImage(mask, "CdMask", Place::Fill(), {.Tint = SweepColor, .Mode = ImageMode::FillFromBottom});
     sweep.SetFillAmount(0.0f);
     AddBezel(ui, orb, design.Bezel);
-    ThickenRim(ui.CreateText(orb, "Tag", Place::Fill({6, 8}, {-12, -6}), design.Label, design.LabelFont, UiTheme::ParchmentIvory,
-                  TextAlign::BottomRight, TextStyle::Bold));
+    ThickenRim(ui.CreateText(orb, "Tag", Place::Fill({6, 8}, {-12, -6}), design.Label, design.LabelFont,
+                             UiTheme::ParchmentIvory, TextAlign::BottomRight, TextStyle::Bold));
     return sweep;
 }
 
