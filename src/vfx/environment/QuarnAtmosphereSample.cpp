@@ -34,7 +34,8 @@ struct DiurnalKeyframe {
 // clang-format off
 constexpr DiurnalKeyframe Keyframes[] = {
     // Midnight
-    {.T = 0.0f, .Night = 1.0f, .Biolum = 1.18f, .Pitch = 50.0f, .Yaw = -28.0f, .SunCol = {0.52f, 0.72f, 1.0f}, .SunInt = 0.8f,
+    {.T = 0.0f, .Night = 1.0f, .Biolum = 1.18f, .Pitch = 50.0f, .Yaw = -28.0f,
+     .SunCol = {0.52f, 0.72f, 1.0f}, .SunInt = 0.8f,
      .LightTint = {0.54f, 0.7f, 0.98f}, .ShadowTint = {0.3f, 0.39f, 0.66f},
      .AmbSky = {0.2f, 0.32f, 0.62f}, .AmbEq = {0.16f, 0.24f, 0.48f}, .AmbGnd = {0.09f, 0.13f, 0.26f},
      .FogCol = {0.1f, 0.16f, 0.33f}, .SkyTint = {0.09f, 0.16f, 0.34f}, .SkyGround = {0.06f, 0.09f, 0.18f},
@@ -42,7 +43,8 @@ constexpr DiurnalKeyframe Keyframes[] = {
      .Exposure = -0.88f, .Contrast = 2.5f, .Saturation = 1.0f, .BloomInt = 0.48f, .Vignette = 0.08f,
      .SplitShadow = {0.34f, 0.4f, 0.6f}, .SplitHighlight = {0.46f, 0.52f, 0.62f}},
     // Small hours
-    {.T = 0.11f, .Night = 0.95f, .Biolum = 1.14f, .Pitch = 48.0f, .Yaw = -12.0f, .SunCol = {0.54f, 0.73f, 1.0f}, .SunInt = 0.82f,
+    {.T = 0.11f, .Night = 0.95f, .Biolum = 1.14f, .Pitch = 48.0f, .Yaw = -12.0f,
+     .SunCol = {0.54f, 0.73f, 1.0f}, .SunInt = 0.82f,
      .LightTint = {0.56f, 0.71f, 0.98f}, .ShadowTint = {0.31f, 0.4f, 0.67f},
      .AmbSky = {0.21f, 0.33f, 0.63f}, .AmbEq = {0.17f, 0.25f, 0.49f}, .AmbGnd = {0.1f, 0.14f, 0.27f},
      .FogCol = {0.12f, 0.18f, 0.35f}, .SkyTint = {0.1f, 0.17f, 0.36f}, .SkyGround = {0.07f, 0.1f, 0.19f},
@@ -50,7 +52,8 @@ constexpr DiurnalKeyframe Keyframes[] = {
      .Exposure = -0.84f, .Contrast = 2.5f, .Saturation = 1.0f, .BloomInt = 0.46f, .Vignette = 0.08f,
      .SplitShadow = {0.35f, 0.41f, 0.6f}, .SplitHighlight = {0.47f, 0.52f, 0.61f}},
     // Dawn
-    {.T = 0.25f, .Night = 0.32f, .Biolum = 0.42f, .Pitch = 36.0f, .Yaw = 18.0f, .SunCol = {1.0f, 0.87f, 0.72f}, .SunInt = 1.12f,
+    {.T = 0.25f, .Night = 0.32f, .Biolum = 0.42f, .Pitch = 36.0f, .Yaw = 18.0f,
+     .SunCol = {1.0f, 0.87f, 0.72f}, .SunInt = 1.12f,
      .LightTint = {1.02f, 0.93f, 0.84f}, .ShadowTint = {0.5f, 0.57f, 0.73f},
      .AmbSky = {0.55f, 0.65f, 0.86f}, .AmbEq = {0.44f, 0.47f, 0.66f}, .AmbGnd = {0.21f, 0.2f, 0.31f},
      .FogCol = {0.35f, 0.41f, 0.58f}, .SkyTint = {0.36f, 0.43f, 0.6f}, .SkyGround = {0.18f, 0.17f, 0.25f},
@@ -58,7 +61,8 @@ constexpr DiurnalKeyframe Keyframes[] = {
      .Exposure = -0.22f, .Contrast = 2.0f, .Saturation = -1.0f, .BloomInt = 0.36f, .Vignette = 0.04f,
      .SplitShadow = {0.44f, 0.46f, 0.55f}, .SplitHighlight = {0.58f, 0.51f, 0.46f}},
     // Morning
-    {.T = 0.38f, .Night = 0.0f, .Biolum = 0.14f, .Pitch = 56.0f, .Yaw = 34.0f, .SunCol = {1.0f, 0.96f, 0.88f}, .SunInt = 1.22f,
+    {.T = 0.38f, .Night = 0.0f, .Biolum = 0.14f, .Pitch = 56.0f, .Yaw = 34.0f,
+     .SunCol = {1.0f, 0.96f, 0.88f}, .SunInt = 1.22f,
      .LightTint = {0.99f, 0.96f, 0.9f}, .ShadowTint = {0.55f, 0.63f, 0.76f},
      .AmbSky = {0.58f, 0.78f, 0.94f}, .AmbEq = {0.44f, 0.56f, 0.72f}, .AmbGnd = {0.22f, 0.23f, 0.31f},
      .FogCol = {0.25f, 0.41f, 0.58f}, .SkyTint = {0.19f, 0.38f, 0.56f}, .SkyGround = {0.14f, 0.16f, 0.23f},
@@ -66,7 +70,8 @@ constexpr DiurnalKeyframe Keyframes[] = {
      .Exposure = -0.1f, .Contrast = 2.0f, .Saturation = -3.5f, .BloomInt = 0.32f, .Vignette = 0.02f,
      .SplitShadow = {0.485f, 0.495f, 0.518f}, .SplitHighlight = {0.525f, 0.51f, 0.485f}},
     // Afternoon
-    {.T = 0.6f, .Night = 0.0f, .Biolum = 0.16f, .Pitch = 54.0f, .Yaw = 50.0f, .SunCol = {1.0f, 0.93f, 0.8f}, .SunInt = 1.24f,
+    {.T = 0.6f, .Night = 0.0f, .Biolum = 0.16f, .Pitch = 54.0f, .Yaw = 50.0f,
+     .SunCol = {1.0f, 0.93f, 0.8f}, .SunInt = 1.24f,
      .LightTint = {1.01f, 0.95f, 0.87f}, .ShadowTint = {0.55f, 0.62f, 0.76f},
      .AmbSky = {0.64f, 0.76f, 0.9f}, .AmbEq = {0.48f, 0.54f, 0.68f}, .AmbGnd = {0.24f, 0.23f, 0.3f},
      .FogCol = {0.31f, 0.41f, 0.55f}, .SkyTint = {0.25f, 0.4f, 0.54f}, .SkyGround = {0.16f, 0.16f, 0.22f},
@@ -74,7 +79,8 @@ constexpr DiurnalKeyframe Keyframes[] = {
      .Exposure = -0.09f, .Contrast = 2.0f, .Saturation = -3.5f, .BloomInt = 0.34f, .Vignette = 0.02f,
      .SplitShadow = {0.485f, 0.495f, 0.518f}, .SplitHighlight = {0.525f, 0.51f, 0.485f}},
     // Dusk
-    {.T = 0.75f, .Night = 0.44f, .Biolum = 0.68f, .Pitch = 34.0f, .Yaw = 72.0f, .SunCol = {1.0f, 0.74f, 0.46f}, .SunInt = 1.12f,
+    {.T = 0.75f, .Night = 0.44f, .Biolum = 0.68f, .Pitch = 34.0f, .Yaw = 72.0f,
+     .SunCol = {1.0f, 0.74f, 0.46f}, .SunInt = 1.12f,
      .LightTint = {1.08f, 0.85f, 0.6f}, .ShadowTint = {0.39f, 0.42f, 0.7f},
      .AmbSky = {0.36f, 0.4f, 0.78f}, .AmbEq = {0.32f, 0.3f, 0.58f}, .AmbGnd = {0.15f, 0.13f, 0.27f},
      .FogCol = {0.36f, 0.3f, 0.5f}, .SkyTint = {0.5f, 0.3f, 0.44f}, .SkyGround = {0.15f, 0.12f, 0.23f},
@@ -82,7 +88,8 @@ constexpr DiurnalKeyframe Keyframes[] = {
      .Exposure = -0.34f, .Contrast = 2.5f, .Saturation = 3.0f, .BloomInt = 0.42f, .Vignette = 0.07f,
      .SplitShadow = {0.36f, 0.38f, 0.56f}, .SplitHighlight = {0.64f, 0.52f, 0.4f}},
     // Nightfall
-    {.T = 0.85f, .Night = 0.84f, .Biolum = 1.0f, .Pitch = 40.0f, .Yaw = -40.0f, .SunCol = {0.56f, 0.74f, 1.0f}, .SunInt = 0.84f,
+    {.T = 0.85f, .Night = 0.84f, .Biolum = 1.0f, .Pitch = 40.0f, .Yaw = -40.0f,
+     .SunCol = {0.56f, 0.74f, 1.0f}, .SunInt = 0.84f,
      .LightTint = {0.58f, 0.72f, 0.98f}, .ShadowTint = {0.32f, 0.41f, 0.68f},
      .AmbSky = {0.22f, 0.34f, 0.64f}, .AmbEq = {0.17f, 0.25f, 0.5f}, .AmbGnd = {0.1f, 0.14f, 0.27f},
      .FogCol = {0.14f, 0.2f, 0.38f}, .SkyTint = {0.13f, 0.19f, 0.38f}, .SkyGround = {0.08f, 0.1f, 0.2f},

@@ -19,7 +19,8 @@ vec4 Frag() {
     vec3 normal = SafeNormalize(vNormal);
     vec3 paint = vColor.rgb * _BaseColor.rgb;
     vec3 light = SceneryLight(normal, SunShadow(vPosition + uSunDirection * _ShadowLift, normal), EvenPaint);
-    vec3 color = Weathered(paint, EvenPaint) * light + SkyTone() * (0.09 * Wetness() * smoothstep(0.75, 0.95, normal.y));
+    vec3 color = Weathered(paint, EvenPaint) * light;
+    color += SkyTone() * (0.09 * Wetness() * smoothstep(0.75, 0.95, normal.y));
     return FinishScenery(vec4(mix(color, paint * 1.7 * GlowGain(), vExtra.x), 1.0), EvenPaint);
 }
 

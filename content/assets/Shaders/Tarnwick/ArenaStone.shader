@@ -22,7 +22,8 @@ vec4 Frag() {
     float worn = vExtra.w * smoothstep(0.9, 0.8, dot(smoothNormal, facetNormal)) * Saturate(smoothNormal.y);
     vec3 albedo = vColor.rgb * (1.0 + dab * vec3(1.7, 1.6, 1.3) + 0.3 * worn);
 
-    vec3 color = Weathered(albedo, EvenPaint) * SceneryLight(normal, SunShadow(vPosition + 0.06 * smoothNormal, normal), EvenPaint);
+    float sun = SunShadow(vPosition + 0.06 * smoothNormal, normal);
+    vec3 color = Weathered(albedo, EvenPaint) * SceneryLight(normal, sun, EvenPaint);
     color += SkyTone() * (Wetness() * smoothstep(0.6, 0.9, normal.y) * (0.06 + 0.14 * smoothstep(0.02, 0.06, dab)));
     vec3 halfway = SafeNormalize(DirectionToCamera(vPosition) + uSunDirection);
     color += (0.35 * vExtra.y + 0.1 * Wetness()) * LitTone() * smoothstep(0.93, 0.96, dot(normal, halfway));

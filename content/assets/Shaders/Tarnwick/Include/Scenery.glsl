@@ -1,4 +1,4 @@
-// The light on the ground, the water and what grows there. It is softer than the light on creatures, to stay behind them.
+// The light on the ground, the water and what grows there. It is softer than that on creatures, to stay behind them.
 #include "Tarnwick/Include/Environment.glsl"
 #include "Tarnwick/Include/Tones.glsl"
 
