@@ -38,7 +38,7 @@ protected:
 TEST_F(EffectArtSlow, EveryMaterialAndTemplateLoadsAndDraws) {
     Engine::AssetStore& assets = game.GetAssets();
     std::vector<std::string> materials = assets.List<Engine::Material>("VFX");
-    std::erase(materials, "VFX/Mat_QuarnWaterRipple"); // the environment's, not a combat effect
+    std::erase_if(materials, [](const std::string& path) { return path.ends_with(".png"); }); // textures' sidecars
     materials.emplace_back("UI/Phase7C/Mat_WorldHealthBar");
     for (const std::string& path : materials) {
         ZarnVfxFactory::CreateGroundQuad(effects.Object(), path, assets.Load<Engine::Material>(path));
