@@ -28,8 +28,8 @@ Vec3 NightAt(Vec2 place, const CardSky& sky, float moonRadius) {
 
     for (const float ridge : {0.0f, 1.0f, 2.0f}) {
         const float skyline = 0.3f + 0.13f * ridge + 0.06f * noise({3, 0}, 5 + ridge) + 0.012f * noise({17, 0}, ridge);
-        const float mist = SmoothStep(0.0f, 0.25f, place.y - skyline) * 0.2f;
-        colour = Lerp(colour, Lerp(horizon, zenith, 0.4f + 0.28f * ridge - mist),
+        const float mist = SmoothStep(0.0f, 0.2f, place.y - skyline) * 0.26f;
+        colour = Lerp(colour, Lerp(Lerp(horizon, zenith, 0.3f + 0.12f * ridge), moon, mist),
                       SmoothStep(0.0f, 0.004f, place.y - skyline));
     }
     return colour * (1.0f - 0.45f * SmoothStep(0.35f, 0.95f, Length(place)));
@@ -52,8 +52,8 @@ Image AgainstTheMoon(const Mesh& posed, const Shot& shot, const CardSky& sky, Ve
 Image SkinCard(const Mesh& posed, const CardSky& sky) {
     const Shot shot{.Width = 540,
                     .Height = 720,
-                    .Target = {0.02, 1.3, 0},
-                    .Span = 2.7,
+                    .Target = {0, 1.32, 0},
+                    .Span = 2.78,
                     .Yaw = -12,
                     .Pitch = 8,
                     .InkPixels = 2.6,

@@ -5,7 +5,7 @@ namespace Tarnwick::Bake {
 namespace {
 
 /// His face tips up towards the play camera.
-constexpr Vec3 ChinUp{-9, 0, 0};
+constexpr Vec3 ChinUp{-6, 0, 0};
 
 Quat RotationOf(const Skeleton& rig, const Frame& frame, Bone bone) {
     return bone == Skeleton::Root ? NoRotation : RotationOf(rig, frame, rig[bone].Parent) * frame[bone].Rotation;

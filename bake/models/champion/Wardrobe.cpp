@@ -115,17 +115,17 @@ Piece& Wardrobe::AddMask(const MaskCut& cut) {
         .Blend(0.05)
         .Add(MaskForm())
         .Add(Taper({0, 1.46, 0.16}, 0.09, {0, 1.335, 0.235}, 0.018))
-        .Paint(cut.Socket, eye.Grown(0.024).Mirrored());
+        .Paint(cut.Socket, Union({eye, eye.Moved({0.012, 0.02, 0})}).Grown(0.012).Mirrored());
 }
 
 Piece& Wardrobe::AddHood(Pigment cloth, Pigment trim, Pigment lining) {
     // Two lobes, so that the brim dips to a point between the eyes.
-    const Shape opening = Egg({0.055, 1.52, 0.27}, {0.175, 0.225, 0.25}).Turned({0, 0, -10}).Mirrored();
+    const Shape opening = Egg({0.062, 1.5, 0.27}, {0.15, 0.23, 0.26}).Turned({0, 0, -16}).Mirrored();
     return Figure.Add("Hood", cloth, Bones.Head)
         .Detail(1.4)
         .Blend(0.09)
         .Add(Egg(Landmark::Head + Vec3(0, 0, 0.015), {0.275, 0.265, 0.275}))
-        .Add(Taper({0, 1.71, 0.04}, 0.12, {0, 1.735, 0.3}, 0.02))
+        .Add(Taper({0, 1.72, 0.04}, 0.13, {0, 1.715, 0.31}, 0.028))
         .AddBoth(Taper({0.1, 1.52, 0}, 0.14, {0.19, 1.37, 0.06}, 0.05))
         .Blend(0.02)
         .Cut(opening)

@@ -23,7 +23,7 @@ void SculptHead(Wardrobe& zarn) {
     const ZarnBones& bones = zarn.Bones;
     zarn.AddMask({.Face = Ivory, .Socket = Night, .Eye = Cyan, .EyeShape = AlmondEye()})
         .Paint(Dusk, OnMask({{0.075, -0.082}, {0.112, -0.078}, {0.072, -0.165}}).Mirrored())
-        .Paint(Magenta, OnMask({{0, 0.04}, {0.024, 0.08}, {0, 0.13}, {-0.024, 0.08}}));
+        .Paint(Magenta, OnMask({{0, 0.025}, {0.02, 0.062}, {0, 0.105}, {-0.02, 0.062}}));
     zarn.AddHood(Indigo, Luminous(Matte(0xA8B4FF)), Night)
         .On({bones.Head, bones.Peak[0], bones.Peak[1]})
         .Tint(Matte(0x4C54DC).To(0x9CB0FF))
@@ -48,13 +48,17 @@ void SculptClothes(Wardrobe& zarn) {
                 .Boot = Indigo,
                 .Sash = Magenta,
                 .Buckle = Brass});
-    zarn.AddSkirt(Matte(0x2C2C98).To(0x6458EC), {.Count = 8,
-                                                 .Top = {0.085, 0.88},
-                                                 .Belly = {0.18, 0.66},
-                                                 .Tip = {0.27, 0.42},
-                                                 .Width = 0.095,
-                                                 .Ragged = 0.06})
-        .Paint(Lilac, Ball({0, 0.9, 0}, 0.45).Without(Ball({0, 0.9, 0}, 0.42)));
+    zarn.AddSkirt(
+        Matte(0x30248C).To(0xC060E0),
+        {.Count = 7, .Top = {0.07, 0.86}, .Belly = {0.165, 0.62}, .Tip = {0.26, 0.38}, .Width = 0.095, .Ragged = 0.05});
+    zarn.AddSkirt(Matte(0x3438B4).To(0x8C9CFF), {.Count = 5,
+                                                 .Top = {0.105, 0.87},
+                                                 .Belly = {0.205, 0.72},
+                                                 .Tip = {0.29, 0.53},
+                                                 .Width = 0.105,
+                                                 .Thickness = 0.35,
+                                                 .Ragged = 0.03,
+                                                 .Gap = 16});
     zarn.AddRuff(Down, {.Count = 10,
                         .Top = {0.1, 1.32},
                         .Belly = {0.25, 1.29},
@@ -229,9 +233,9 @@ void BakeClassicZarn(Job& job) {
                                .Wings(30, 0)
                                .Staff({0.42, 1, 0.2}, {4, 0, -3})
                                .Hand({-0.3, 1, 0.3}, {-40, 0, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Hound({0.2, 0, 0.72}, {0, 6, 0})
                                .Rear(0.5)
-                               .Muzzle({-6, 8, 0}, 12),
+                               .Muzzle({0, 14, 0}, 12),
                .SitsForPortrait = true});
 }
 

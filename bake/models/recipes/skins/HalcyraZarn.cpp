@@ -201,9 +201,9 @@ void BakeHalcyraZarn(Job& job) {
                                .Head({12, 4, -8})
                                .Staff({0.34, 0.86, 0.26}, {8, 0, 0})
                                .Hand({-0.42, 1.1, 0.3}, {-40, 0, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Hound({0.2, 0, 0.72}, {0, 6, 0})
                                .Rear(0.5)
-                               .Muzzle({-6, 8, 0}, 30)});
+                               .Muzzle({0, 14, 0}, 30)});
 }
 
 } // namespace Tarnwick::Bake

@@ -44,7 +44,7 @@ void SculptHead(Wardrobe& zarn) {
                   .EyeShape = Curved({inner, inner, outer, outer, {0.14, -0.045}, {0.055, -0.045}})})
         .Paint(Matte(0xFF9CB0), Ball({0.125, 1.44, 0.22}, 0.04).Mirrored());
     zarn.AddHood(Plum, Matte(0xFF6F91), Matte(0x24082C));
-    AddPaperHat(zarn.Figure, bones.Head, {-0.07, 1.76, 0.02}, 0.48, {-8, 0, 18});
+    AddPaperHat(zarn.Figure, bones.Head, {-0.07, 1.76, 0.02}, 0.46, {-8, 0, 18});
     zarn.Figure.Add("Whistle", Lemon, bones.Head)
         .Ink(0.5)
         .Add(Taper({0.01, 1.4, 0.22}, 0.014, {0.08, 1.37, 0.37}, 0.02))
@@ -140,7 +140,7 @@ void SculptStaff(Wardrobe& zarn) {
             .Add(Taper(neck + offset * 0.14f, 0.09, knot + offset, 0.15));
         zarn.AddToStaff("String", Cream, zarn.Bones.Charm).Ink(0.2).Detail(0.6).Add(Taper(knot, 0.009, neck, 0.009));
     };
-    balloon(0xFF4C7C, {-0.02, 0.63, -0.04});
+    balloon(0xFF4C7C, {-0.02, 0.61, -0.04});
     balloon(0x6CEC90, {0.25, 0.58, -0.2});
     balloon(0xFFD83C, {0.02, 0.5, -0.36});
 }
@@ -212,10 +212,6 @@ void SculptHound(Wardrobe& zarn) {
         .Slot(ZarnSlot::Body)
         .Detail(0.7)
         .Add(Drum({0, 0.6, -0.37}, 0.02, {0.16, 0.6, -0.38}, 0.085).Flattened(Axis::Forward, 0.5));
-    zarn.Hound.Add("Bunting", Mint, bones.Spine[1])
-        .Slot(ZarnSlot::Body)
-        .Detail(0.7)
-        .Add(Ring({0, 0.33, -0.95}, 0.115, 0.06).Turned({62, 0, 0}));
 }
 
 } // namespace
@@ -237,11 +233,11 @@ void BakeJubbletonPartyZarn(Job& job) {
                .CardPose = pose.Hips({0, -0.05, 0})
                                .Head({10, -4, 9})
                                .Wings(8, 0)
-                               .Staff({0.44, 0.9, 0.2}, {4, 0, -6})
+                               .Staff({0.4, 0.9, 0.2}, {4, 0, -3})
                                .Hand({-0.28, 0.8, 0.1})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Hound({0.2, 0, 0.72}, {0, 6, 0})
                                .Rear(0.5)
-                               .Muzzle({-6, 8, -16}, 26)});
+                               .Muzzle({0, 14, -16}, 26)});
 }
 
 } // namespace Tarnwick::Bake

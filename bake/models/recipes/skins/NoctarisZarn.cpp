@@ -58,7 +58,7 @@ void SculptClothes(Wardrobe& zarn) {
                          .Belly = {0.33, 1.42},
                          .Tip = {0.46, 1.76},
                          .Width = 0.15,
-                         .Thickness = 0.18,
+                         .Thickness = 0.28,
                          .Gap = 170});
     zarn.Figure.Add("Cravat", Matte(0xE02C5C).To(0x9A1C44), zarn.Bones.Chest)
         .Add(Tube({{{0, 1.28, 0.1}, 0.06}, {{0, 1.17, 0.14}, 0.07}, {{0, 1, 0.13}, 0.01}})
@@ -114,7 +114,7 @@ void SculptSickle(Wardrobe& zarn) {
     const Vec3 grip = Landmark::Grip;
     const Vec3 hook = Landmark::LanternHook;
     zarn.AddToStaff("Snath", Glossy(0x1A2048).To(0x4A5A9C))
-        .Add(Taper({grip.x, 0.18, grip.z}, 0.016, {grip.x, 1.8, grip.z}, 0.028));
+        .Add(Taper({grip.x, 0.18, grip.z}, 0.016, {grip.x, 1.68, grip.z}, 0.03));
     const Wing blade{Curved({{-0.05, -0.2},
                              {-0.05, -0.2},
                              {-0.1, 0.08},
@@ -215,9 +215,9 @@ void BakeNoctarisZarn(Job& job) {
                                .Wings(24, 0)
                                .Staff({0.3, 0.9, 0.3}, {4, -24, -4})
                                .Hand({-0.14, 1.08, 0.26}, {-20, 30, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Hound({0.2, 0, 0.72}, {0, 6, 0})
                                .Rear(0.5)
-                               .Muzzle({-6, 8, 0})});
+                               .Muzzle({0, 14, 0})});
 }
 
 } // namespace Tarnwick::Bake

@@ -11,7 +11,7 @@ namespace {
 constexpr Pigment Gold = Luminous(Glossy(0xC07818).To(0xFFCC50));
 constexpr Pigment PaleGold = Luminous(Glossy(0xFFD468));
 constexpr Pigment Bronze = Glossy(0x8A4E1C).To(0xC88430);
-constexpr Pigment Iron = Glossy(0x2E1C1C).To(0x54342C);
+constexpr Pigment Iron = Matte(0x2E1C1C).To(0x54342C);
 constexpr Pigment Umber = Matte(0x4A2616).To(0x6E3A1E);
 constexpr Pigment Soot = Matte(0x2A160E);
 constexpr Pigment Ivory = Matte(0xFFF6E0);
@@ -49,7 +49,7 @@ void SculptHead(Wardrobe& zarn) {
     const auto disc = [&](float radius) { return Drum(hub - Vec3(0, 0, 0.2), radius, hub + Vec3(0, 0, 0.2), radius); };
     const auto tilted = [&](const Shape& shape) { return shape.TurnedAbout(hub, {-24, 0, 0}); };
     zarn.Figure.Add("Sun", Glowing(0xF0A428, 0.24).To(0xFFE070), zarn.Bones.Head)
-        .Add(tilted(Plate(hub, Sunburst(14, 0.39, 0.5, 0.61), 0.02).Grown(0.008).Within(Layer(1.42, 3))))
+        .Add(tilted(Plate(hub, Sunburst(14, 0.39, 0.5, 0.61), 0.02).Grown(0.008).Within(Layer(1.33, 3))))
         .Paint(Soot, tilted(disc(0.35)))
         .Paint(Glowing(0xF05818, 0.6), tilted(disc(0.325)));
 }
@@ -71,6 +71,13 @@ void SculptArmour(Wardrobe& zarn) {
                           .Width = 0.115,
                           .Thickness = 0.3})
         .Paint(PaleGold, Layer(0, 0.47));
+    zarn.AddSkirt(Gold, {.Count = 4,
+                         .Top = {0.12, 0.87},
+                         .Belly = {0.215, 0.74},
+                         .Tip = {0.28, 0.6},
+                         .Width = 0.1,
+                         .Thickness = 0.3,
+                         .Gap = 50});
     zarn.Figure.Add("Gorget", Gold, bones.Chest).Detail(0.7).Add(Drum({0, 1.25, 0}, 0.17, {0, 1.33, 0}, 0.14));
     zarn.Figure.Add("Cuirass", Iron, bones.Chest)
         .Blend(0.06)
@@ -216,9 +223,9 @@ void BakeSolvarrenZarn(Job& job) {
                                .Wings(22, 0)
                                .Staff({0.46, 0.92, 0.2}, {6, -50, -10})
                                .Hand({-0.24, 0.9, 0.1}, {20, 60, 0})
-                               .Hound({0.12, 0, 0.6}, {0, 30, 0})
+                               .Hound({0.2, 0, 0.72}, {0, 6, 0})
                                .Rear(0.5)
-                               .Muzzle({-6, 8, 0}, 16)});
+                               .Muzzle({0, 14, 0}, 16)});
 }
 
 } // namespace Tarnwick::Bake
