@@ -2,7 +2,6 @@
 
 #include "core/ArtBible.h"
 #include "core/rewards/InventoryManager.h"
-#include "ui/hud/HudChrome.h"
 
 #include <fmt/core.h>
 
@@ -84,14 +83,10 @@ ShopItemCard::ShopItemCard(UiFactory& ui, UiNode& parent, const Place& place, co
         .SetAutoSize(metrics.NameFont.Min, metrics.NameFont.Max);
     _price = &ui.CreateText(_button, "Price", Place::Fill({left, metrics.HeadingBottom}, {-18, -16}), "",
                             metrics.PriceFont, Core::ArtBible::GoldCoin, TextAlign::TopRight, TextStyle::Bold);
-    UiText& summary =
-        ui.CreateText(_button, "Desc", Place::Fill({left, 16}, {-18, -metrics.SummaryDepth}), item.Summary,
-                      metrics.SummaryFont.Max, UiTheme::ParchmentMuted, TextAlign::BottomLeft)
-            .SetAutoSize(metrics.SummaryFont.Min, metrics.SummaryFont.Max)
-            .SetMarkup(false);
-    if (item.Tier == Core::ItemTier::Legendary) {
-        ThickenRim(summary);
-    }
+    ui.CreateText(_button, "Desc", Place::Fill({left, 16}, {-18, -metrics.SummaryDepth}), item.Summary,
+                  metrics.SummaryFont.Max, UiTheme::ParchmentMuted, TextAlign::BottomLeft)
+        .SetAutoSize(metrics.SummaryFont.Min, metrics.SummaryFont.Max)
+        .SetMarkup(false);
 }
 
 void ShopItemCard::Refresh(const Core::InventoryManager& inventory) const {
