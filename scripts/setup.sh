@@ -56,10 +56,25 @@ configure() {
     cmake -S "$root" --preset "$preset" --log-level=WARNING "$@" || fail "configuring failed; the reason is above"
 }
 
-# build <preset> <target>...
-build() {
+# try_build <preset> <target>...
+try_build() {
     local preset=$1
     shift
-    cmake --build "$root/build/$preset" --parallel "$(getconf _NPROCESSORS_ONLN)" --target "$@" ||
-        fail "the build failed; the reason is above"
+    cmake --build "$root/build/$preset" --parallel "$(getconf _NPROCESSORS_ONLN)" --target "$@"
+}
+
+# build <preset> <target>...
+build() {
+    try_build "$@" || fail "the build failed; the reason is above"
+}
+
+# Like build, but a warning never stops it. A tree that ./check has made strict stays so while it builds, since changing
+# the flags compiles everything again.
+build_despite_warnings() {
+    if grep -q '^TARNWICK_WARNINGS_AS_ERRORS:BOOL=ON' "$root/build/$1/CMakeCache.txt"; then
+        try_build "$@" && return
+        say "Trying again, without treating warnings as errors"
+        configure "$1" -DTARNWICK_WARNINGS_AS_ERRORS=OFF
+    fi
+    build "$@"
 }
