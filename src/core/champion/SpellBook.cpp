@@ -55,7 +55,7 @@ float SpellBook::WShieldPoints() const {
 
 void SpellBook::Reset() {
     _slots = {};
-    _lastSpellSlot.reset();
+    _lastSpellSlot = NoSlot;
 }
 
 void SpellBook::Tick(float dt) {
@@ -93,7 +93,8 @@ SpellCastRequest SpellBook::Dive(Vec2 targetPoint, const AttackPower& power, int
 }
 
 float SpellBook::ApplyEchoingHex(int slot) {
-    if (std::exchange(_lastSpellSlot, slot).value_or(slot) == slot) {
+    const int previous = std::exchange(_lastSpellSlot, slot);
+    if (previous == NoSlot || previous == slot) {
         return 1.0f;
     }
     // The slot being cast is shaved too, harmlessly: its cooldown starts afterwards.

@@ -5,7 +5,6 @@
 #include "core/champion/RateLimit.h"
 
 #include <array>
-#include <optional>
 
 namespace Tarnwick::Core {
 
@@ -41,6 +40,8 @@ public:
     void RefundForDetonation(int hopIndex);
 
 private:
+    static constexpr int NoSlot = -1;
+
     struct Slot {
         Countdown Cooldown;
         float TotalCooldown = 0.0f;
@@ -54,7 +55,7 @@ private:
     const ChampionStats& _stats;
     const ZarnAugmentFlags& _augments;
     std::array<Slot, SpellSlots::Count> _slots{};
-    std::optional<int> _lastSpellSlot;
+    int _lastSpellSlot = NoSlot;
 };
 
 } // namespace Tarnwick::Core

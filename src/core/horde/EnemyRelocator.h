@@ -18,7 +18,6 @@ public:
 
     EnemyRelocator(const ArenaMapData& map, Random& random) : _map(map), _random(random) {}
 
-    bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
     void SetPortalPicker(PortalPicker picker) { _portalPicker = std::move(picker); }
 
