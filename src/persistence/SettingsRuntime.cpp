@@ -9,6 +9,8 @@
 #include "persistence/KeyboardLayoutResolver.h"
 #include "persistence/QuarnTextureQualityRuntime.h"
 
+#include <utility>
+
 namespace Tarnwick::Persistence {
 namespace {
 
@@ -28,6 +30,7 @@ SettingsRuntime::SettingsRuntime(Engine::Scene& scene, Audio::AudioManager& audi
 }
 
 void SettingsRuntime::LoadSettings() {
+    SaveIfPending();
     if (!_settingsStore.HasUnsavedChanges()) {
         _settings = SettingsData::FromJsonOrDefault(_settingsStore.Read(), _platform.IsMobile);
     }
@@ -36,7 +39,25 @@ void SettingsRuntime::LoadSettings() {
 
 void SettingsRuntime::ApplyAndSave(const SettingsData& data, DisplayUpdate display) {
     _settings = data;
+    Apply(display);
+    SaveIfPending();
+    OnSettingsApplied.Raise(_settings);
+}
+
+void SettingsRuntime::ApplyAndSaveLater() {
+    Apply(DisplayUpdate::Skip);
+    OnSettingsApplied.Raise(_settings);
+}
+
+void SettingsRuntime::SaveIfPending() {
+    if (std::exchange(_isSavePending, false)) {
+        _settingsStore.Write(_settings.ToJson());
+    }
+}
+
+void SettingsRuntime::Apply(DisplayUpdate display) {
     _settings.Clamp();
+    _isSavePending = true;
 
     ApplyGraphics();
     _display.ApplyFramePacing(_settings);
@@ -45,9 +66,6 @@ void SettingsRuntime::ApplyAndSave(const SettingsData& data, DisplayUpdate displ
     }
     _display.ApplyCursor(_settings.UseCustomCursor);
     ApplyAudio();
-
-    _settingsStore.Write(_settings.ToJson());
-    OnSettingsApplied.Raise(_settings);
 }
 
 SettingsData& SettingsRuntime::ResetToDefaults() {

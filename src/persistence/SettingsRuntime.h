@@ -33,6 +33,7 @@ enum class DisplayUpdate {
 class SettingsRuntime {
 public:
     SettingsRuntime(Engine::Scene& scene, Audio::AudioManager& audio);
+    ~SettingsRuntime() { SaveIfPending(); }
     SettingsRuntime(const SettingsRuntime&) = delete;
     SettingsRuntime& operator=(const SettingsRuntime&) = delete;
 
@@ -45,6 +46,10 @@ public:
     /// `data`, which may be `Settings()` itself, is clamped and becomes the live record. Cameras, lights and textures
     /// that come later are not reached: a scene calls this once it is built.
     void ApplyAndSave(const SettingsData& data, DisplayUpdate display = DisplayUpdate::IfChanged);
+    /// For a value that is still moving: applies the live record, leaving the window alone, and spares the frame the
+    /// wait for the disk. The file catches up at `SaveIfPending`, or at the next save, load or destruction.
+    void ApplyAndSaveLater();
+    void SaveIfPending();
     SettingsData& ResetToDefaults();
 
     const PlayerStatsData& Stats() const { return _stats; }
@@ -68,6 +73,7 @@ public:
     Signal<const SettingsData&> OnSettingsApplied;
 
 private:
+    void Apply(DisplayUpdate display);
     void ApplyGraphics();
     void ApplyAudio();
 
@@ -80,6 +86,7 @@ private:
     SettingsData _settings;
     PlayerStatsData _stats;
     std::string _linuxLayoutHint;
+    bool _isSavePending = false;
 };
 
 } // namespace Tarnwick::Persistence
