@@ -55,11 +55,15 @@ public:
     /// Types the code into the field and presses REDEEM.
     Core::Redemption::RedeemResult SubmitRedeemCodeForTest(std::string_view code);
 
-    void Update(const UiTime&) override;
+    void Update(const UiTime& time) override;
+    void OnDisable() override;
 
 private:
     void BuildWindow();
-    void Finish();
+    void ReadGamepad();
+    void ApplyAndClose();
+    void CancelAndClose();
+    void Hide();
 
     UiFactory& _ui;
     const Engine::Context& _context;
