@@ -111,9 +111,6 @@ protected:
 
 TEST_P(EnemyTemplate, HasTheSizeClipsAndChildrenOfItsKind) {
     const auto enemy = _assets.Load<Template>(fmt::format("Enemies/Enemy_{}", ToString(_id)));
-    if (!enemy && _preset.IsBossTier()) {
-        GTEST_SKIP() << "not modelled yet";
-    }
     ASSERT_TRUE(enemy);
     const Template* visual = Named(enemy->Children, "ModelVisual");
     ASSERT_TRUE(visual && visual->MountedModel && visual->MountedModel->Clips);
