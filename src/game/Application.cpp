@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/ArenaMap.h"
+#include "game/FallbackScenes.h"
 #include "game/arena/ArenaGameDirector.h"
 #include "player/shadow/ZarnShadowPresenceRig.h"
 #include "player/skin/ZarnSkinBinding.h"
@@ -24,6 +25,7 @@ private:
 
 Application::Application(Engine::Runtime& runtime) : _scene(runtime.GetScene()), _services(_scene) {
     AddArenaMapLoader(_scene.GetContext().Assets);
+    StandInForMissingScenes(_scene.GetContext().Assets);
     RegisterComponents();
 
     Engine::SceneObject& audioObject = _scene.CreateObject("AudioManager");

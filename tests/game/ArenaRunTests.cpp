@@ -34,7 +34,8 @@ struct ArenaRun : testing::Test {
 
     /// One step of no time puts the newcomer where area damage finds it.
     Core::EnemySimAgent& Spawn(Core::EnemyArchetypeId kind, Vec2 position = {2, 0}, float hpScale = 1.0f) {
-        const int id = Horde.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind), position, {.HpScale = hpScale});
+        const int id =
+            Horde.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind), position, {.HpScale = hpScale});
         Horde.Step(0.0f, {});
         return *Horde.GetEnemy(id);
     }
@@ -51,7 +52,8 @@ struct ArenaRun : testing::Test {
     }
     void ShootAt(Vec2 position) {
         Core::EnemyIdSet hitIds;
-        Stage.Champion.OnProjectileQuery({.Kind = Kind::BasicBolt, .Radius = 0.5f, .Damage = 10.0f}, ToWorld(position), hitIds);
+        Stage.Champion.OnProjectileQuery({.Kind = Kind::BasicBolt, .Radius = 0.5f, .Damage = 10.0f}, ToWorld(position),
+                                         hitIds);
     }
     /// The health that `action` costs the enemy.
     static float Loss(const Core::EnemySimAgent& enemy, auto action) {
@@ -114,7 +116,12 @@ TEST_F(ArenaRun, MorrowgeistWaitsThroughEmptyFlightForItsFirstVictim) {
 
     CastAt({-4, 0});
     ShootAt({-4, 0});
-    EXPECT_NEAR(Loss(dummy, [&] { ShootAt({2, 0}); }) / plain, (58.0f + 0.4f * Logic.Stats().AbilityPower()) / 10.0f, 0.05f);
+    EXPECT_NEAR(Loss(dummy,
+                     [&] {
+                         ShootAt({2, 0});
+                     }) /
+                    plain,
+                (58.0f + 0.4f * Logic.Stats().AbilityPower()) / 10.0f, 0.05f);
     CastAt({-4, 0});
     EXPECT_NEAR(Loss(dummy, [&] { ShootAt({2, 0}); }), plain, 0.1f);
 }

@@ -27,7 +27,9 @@ public:
             const int before = waves.CurrentWave();
             if (Director.Screens().PauseAndSummary.IsSummaryOpen()) {
                 Game.RunFrames();
-                Game.Click(Testing::FindShownText(Director.Screens().Root, "CONTINUE ENDLESS (WAVE 21+)")->ScreenRect().Center());
+                Game.Click(Testing::FindShownText(Director.Screens().Root, "CONTINUE ENDLESS (WAVE 21+)")
+                               ->ScreenRect()
+                               .Center());
             }
             _player.KeepAlive();
             _player.PlayFrame();
@@ -62,7 +64,8 @@ private:
             Mix(enemy->Position, enemy->Hp);
             const bool crossesWalls = enemy->IsBurrowed || enemy->ActionState == Core::EnemyActionState::Leaping;
             if (!IsOnOpenGround(enemy->Position) && !(IsFinite(enemy->Position) && crossesWalls)) {
-                return testing::AssertionFailure() << ToString(enemy->Def.Id) << " is at " << enemy->Position.x << ", " << enemy->Position.y;
+                return testing::AssertionFailure()
+                       << ToString(enemy->Def.Id) << " is at " << enemy->Position.x << ", " << enemy->Position.y;
             }
         }
         return testing::AssertionSuccess();

@@ -17,6 +17,14 @@ bool StaysInside(std::string_view path) {
 
 } // namespace
 
+int AssetStore::LoadedCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, shelf] : _shelves) {
+        count += shelf.Entries.size();
+    }
+    return static_cast<int>(count);
+}
+
 void AssetStore::BeginFrame() {
     if (std::exchange(_unloadRequested, false)) {
         UnloadUnused();

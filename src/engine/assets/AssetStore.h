@@ -73,6 +73,7 @@ public:
     void RequestUnloadUnused() { _unloadRequested = true; }
     bool IsUnloading() const { return _unloadRequested; }
 
+    int LoadedCount() const;
     /// What was asked for and could not be had, each path once.
     const std::vector<std::string>& MissingPaths() const { return _missingPaths; }
 

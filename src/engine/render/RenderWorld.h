@@ -22,6 +22,7 @@ struct RenderStats {
     int Batches = 0; ///< the draw calls that drew the scene's renderers
     int Triangles = 0;
     int ShadowCasters = 0;
+    int ResidentResources = 0;    ///< meshes, textures and shaders on the device when the frame began
     float CpuMilliseconds = 0.0f; ///< the driver's share included
     float GpuMilliseconds = 0.0f; ///< of a frame or two ago; 0 where the device cannot tell
 };

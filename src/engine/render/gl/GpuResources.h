@@ -43,6 +43,8 @@ public:
         std::erase_if(_entries, [](const Entry& entry) { return entry.Link.use_count() == 1; });
     }
 
+    int Count() const { return static_cast<int>(_entries.size()); }
+
 private:
     struct Entry {
         std::shared_ptr<GpuResource*> Link;

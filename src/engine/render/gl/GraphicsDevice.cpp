@@ -48,6 +48,7 @@ GraphicsDevice::GraphicsDevice(RenderWorld& world) : _world(world) {
 void GraphicsDevice::BeginFrame() {
     ++_frame;
     _resources.Sweep();
+    _world.Stats.ResidentResources = _resources.Count();
 }
 
 void GraphicsDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
