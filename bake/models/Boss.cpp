@@ -30,7 +30,7 @@ void PaintEyes(Piece& head, const Glare& eye) {
     const Shape almond = stencil({{-0.5, -0.06}, {0.52, 0.32}, {0.46, -0.1}, {0.16, -0.3}, {-0.2, -0.28}});
     head.Paint(Night, almond.Grown(eye.Width * 0.15f).Mirrored())
         .Paint(eye.Iris, almond.Mirrored())
-        .Paint(Night, stencil({{0.02, 0.1}, {0.13, -0.05}, {0.04, -0.23}, {-0.07, -0.07}}).Mirrored());
+        .Paint(Night, stencil({{-0.07, 0.04}, {0.15, 0.12}, {0.14, -0.1}, {0.03, -0.24}, {-0.07, -0.12}}).Mirrored());
 }
 
 Clip ChannelClip(const Pose& held, std::function<Pose(float)> strain) {

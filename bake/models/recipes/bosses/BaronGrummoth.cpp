@@ -8,13 +8,13 @@ namespace Tarnwick::Bake {
 namespace {
 
 constexpr Pigment Plum = Matte(0x481C68).To(0xA040B0);
-constexpr Pigment Waistcoat = Matte(0xB8C860).To(0xF4F0B0);
+constexpr Pigment Waistcoat = Matte(0xD8E070).To(0xFFFCC8);
 constexpr Pigment Lip = Glossy(0xB01848).To(0xF84870);
 constexpr Pigment Leaf = Matte(0x143C48).To(0x30A078);
 constexpr Pigment Root = Matte(0x302048).To(0xB048B8);
 constexpr Pigment Linen = Matte(0xC8B8D8).To(0xFFFAF0);
 constexpr Pigment Gold = Glossy(0xD08820).To(0xFFE468);
-constexpr Pigment Acid = Glowing(0x68E020).To(0xD8FF58);
+constexpr Pigment Acid = Glowing(0x48C018, 0.7).To(0xB0F030);
 
 constexpr float RimHeight = 3.25;
 
@@ -61,7 +61,7 @@ void SculptHead(Sculpture& model, const Bones& bones) {
                    {{1.2, 3.58, 1.25}, 0.13},
                    {{1.62, 3.85, 1.15}, 0.08},
                    {{1.45, 4.1, 1.15}, 0.025}}));
-    Piece& fangs = model.Add("Fangs", Linen, bones.Lid).Ink(0.5);
+    Piece& fangs = model.Add("Fangs", Glowing(0xFFFAF0, 0.35), bones.Lid).Ink(0.5);
     for (const float yaw : {12, 38, 66, 94}) {
         fangs.AddBoth(Taper(Bearing(yaw, 1.14, 3.5), 0.12, Bearing(yaw, 1.12, 3.1), 0.015));
     }
@@ -153,7 +153,7 @@ void SculptRoots(Sculpture& model, const Bones& bones) {
 
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Paunch, bones.Throat, 4};
-    const Pose stance = Pose().Turn(bones.Throat, {5, 0, 0}).Turn(bones.Lid, {-17, 0, 0});
+    const Pose stance = Pose().Turn(bones.Throat, {7, 0, 0}).Turn(bones.Lid, {-24, 0, 0});
     const auto writhing = [&rig, bones](float phase) {
         const auto side = [&](float at) {
             return Pose()
@@ -167,16 +167,19 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                              .Squash(bones.Paunch, 0.88)
                              .Turn(bones.Paunch, {-8, 0, 0})
                              .Turn(bones.Throat, {-12, 0, 0})
-                             .Turn(bones.Lid, {14, 0, 0})
-                             .Turn(bones.Arm, {-13, 0, 5})
+                             .Turn(bones.Lid, {21, 0, 0})
+                             .Turn(bones.Arm, {-15, 0, 4})
+                             .Scale(bones.Arm[0], Vec3(1.35))
                              .Both(rig);
     const Pose spewing = Pose()
                              .Squash(bones.Paunch, 1.1)
                              .Turn(bones.Paunch, {8, 0, 0})
                              .Turn(bones.Throat, {18, 0, 0})
                              .Turn(bones.Lid, {-48, 0, 0})
-                             .Turn(bones.Arm[0], {74, -32, 0})
-                             .Scale(bones.Arm[0], Vec3(1.3))
+                             .Turn(bones.Arm[0], {80, -30, 0})
+                             .Turn(bones.Arm[3], {-28, 0, 0})
+                             .Scale(bones.Arm[0], Vec3(1.5))
+                             .Move(bones.Arm[0], {0, 0.25, 0})
                              .Both(rig);
     const Blow slam{.Windup = 0.8, .Stance = stance, .Coil = swollen, .Strike = spewing};
     // He shuts his lid, hugs his roots in, and screws himself through the ground.
@@ -209,7 +212,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Turn(bones.BackRoot, {-16, 0, -8})
                       .Both(rig),
         .LastBreath =
-            Pose().Turn(bones.Lid, {17, 0, 0}).Move(bones.Crown, {0.2, 0, 0.7}).Turn(bones.Crown, {30, 0, -12}),
+            Pose().Turn(bones.Lid, {24, 0, 0}).Move(bones.Crown, {0.2, 0, 0.7}).Turn(bones.Crown, {30, 0, -12}),
     };
     return {
         Idling("idle", trunk, 3.6).Plus(stance).Plus(writhing),

@@ -104,18 +104,21 @@ void SculptBody(Sculpture& model, const Bones& bones) {
 
 void SculptFan(Sculpture& model, const Bones& bones) {
     const Vec3 rump{0, 1.08, -0.5};
-    const Quat lean = Euler(-44, 0, 0);
+    const Quat lean = Euler(-52, 0, 0);
     const Vec3 facing = lean * Axis::Forward;
     const auto along = [&](float spread, float length) {
         return rump + lean * (Euler(0, 0, spread) * Vec3(0, length, 0));
     };
     for (const float spread : {-84, -63, -42, -21, 0, 21, 42, 63, 84}) {
-        const Vec3 spot = along(spread, 1.02);
+        const auto spot = [&](float length, float radius) {
+            return Drum(along(spread, length) - facing * 0.2f, radius, along(spread, length) + facing * 0.2f, radius);
+        };
         model.Add("Plume", Plume, bones.Fan)
             .Ink(0.7)
-            .Add(Blade(rump, along(spread, 1.5), 0.2, facing))
-            .Paint(Jet, Taper(along(spread, 0.86), 0.08, spot, 0.135))
-            .Paint(Glowing(0xFFD8A0, 0.6), Drum(spot - facing * 0.2f, 0.06, spot + facing * 0.2f, 0.06));
+            .Detail(1.5)
+            .Add(Blade(rump, along(spread, 1.62), 0.22, facing))
+            .Paint(Matte(0x241830), spot(1.06, 0.125))
+            .Paint(Glowing(0xFFD060, 0.6), spot(1.08, 0.07));
     }
     Piece& coverts = model.Add("TailCoverts", Mourning, bones.Fan).Blend(0.005);
     for (const float spread : {-72, -36, 0, 36, 72}) {
@@ -134,7 +137,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
             .Turn(bones.Wings.Right, {0, 0, 6 * Wave(phase * 2)})
             .Both(rig);
     };
-    const Gait sprint{.Speed = Speed, .Seconds = 0.52, .Contact = 0.32, .Lift = 0.32, .ToeDip = 50};
+    const Gait sprint{.Speed = Speed, .Seconds = 0.52, .Contact = 0.32, .Lift = 0.32, .ToeDip = 32};
     const auto run = [&rig, bones, sprint](float phase) {
         const float bob = Wave(phase * 2 + 0.2f);
         return Stride(sprint, Alternating({bones.Legs}), phase) +
@@ -144,7 +147,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                    .Turn(bones.Neck, {14 + 7 * bob, 0, 0})
                    .Turn(bones.Head, {-24 - 7 * bob, -6 * Wave(phase), 0})
                    .Turn(bones.Jaw, {10, 0, 0})
-                   .Turn(bones.Fan, {-16, 0, 0})
+                   .Turn(bones.Fan, {-12, 0, 0})
                    .Turn(bones.Wings.Right, {0, 8, 18 + 14 * bob})
                    .Both(rig);
     };
@@ -154,7 +157,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                             .Turn(bones.Neck, {-16, 0, 0})
                             .Turn(bones.Head, {-8, 0, 0})
                             .Turn(bones.Jaw, {48, 0, 0})
-                            .Turn(bones.Fan, {34, 0, 0})
+                            .Turn(bones.Fan, {42, 0, 0})
                             .Scale(bones.Fan, Vec3(1.2))
                             .Scale(bones.Crest, Vec3(1.35))
                             .Turn(wing, {0, -25, 55})
@@ -188,9 +191,9 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Turn(bones.Jaw, {14, 0, 0})
                       .Turn(bones.Fan, {8, 0, 0})
                       .Turn(wing, {0, -28, -4})
-                      .Place(bones.Legs.Right, {0.3, 0.22, -0.6}, {120, 0, 0})
+                      .Place(bones.Legs.Right, {0.3, 0.3, -0.6}, {155, 0, 0})
                       .Both(rig),
-        .LastBreath = Pose().Turn(bones.Fan, {-66, 0, 0}),
+        .LastBreath = Pose().Turn(bones.Fan, {-58, 0, 0}),
     };
     return {
         Idling("idle", trunk, 2.4).Plus(stance).Plus(fanning),

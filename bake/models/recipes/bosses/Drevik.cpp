@@ -18,7 +18,7 @@ constexpr Pigment Iron = Glossy(0x8890B0).To(0xE8F0FF);
 constexpr Pigment Wisp = Glowing(0x88FFC0);
 
 constexpr float Speed = 5.6;
-constexpr Vec3 Hub{0, 1.3, -0.68};
+constexpr Vec3 Hub{0, 1, -0.72};
 
 struct Bones : Biped {
     Bone Hat, Mast, Sails, Skirt;
@@ -49,15 +49,15 @@ void SculptHead(Sculpture& model, const Bones& bones) {
     Piece& head = model.Add("Head", Sacking, bones.Head)
                       .Detail(1.6)
                       .Add(Egg({0, 1.54, 0.08}, {0.29, 0.25, 0.26}))
-                      .Paint(Leather, Scribble(mouth,
-                                               {{-0.19, 0.04},
-                                                {-0.12, -0.03},
-                                                {-0.06, 0.01},
-                                                {0, -0.05},
-                                                {0.06, 0.01},
-                                                {0.12, -0.03},
-                                                {0.19, 0.04}},
-                                               0.04, 0.3));
+                      .Paint(Matte(0x1C1028), Scribble(mouth,
+                                                       {{-0.19, 0.04},
+                                                        {-0.12, -0.03},
+                                                        {-0.06, 0.01},
+                                                        {0, -0.05},
+                                                        {0.06, 0.01},
+                                                        {0.12, -0.03},
+                                                        {0.19, 0.04}},
+                                                       0.04, 0.3));
     PaintEyes(head, {{0.125, 1.57, 0.3}, 0.165, {-8, 24, 0}, Wisp});
     model.Add("Hair", Straw, bones.Head)
         .Ink(0.6)
@@ -67,10 +67,10 @@ void SculptHead(Sculpture& model, const Bones& bones) {
     const auto cocked = [&](const Shape& shape) { return shape.TurnedAbout(crown, {-24, 0, 7}); };
     model.Add("Hat", Coat, bones.Hat)
         .Blend(0.04)
-        .Add(cocked(Lathe(crown, {{0, 0.02}, {0.3, 0}, {0.52, 0.05}, {0.3, 0.02}, {0, 0.04}}, 0.022)))
+        .Add(cocked(Lathe(crown, {{0, 0.02}, {0.3, 0}, {0.6, 0.05}, {0.3, 0.02}, {0, 0.04}}, 0.022)))
         .Add(cocked(Drum(crown, 0.26, crown + Vec3(0, 0.28, 0), 0.15)))
         .Add(Thorn({-0.03, 1.93, -0.1}, {-0.08, 2.1, -0.24}, {-0.34, 1.98, -0.32}, 0.13))
-        .Cut(cocked(Taper({0.3, 1.75, 0.25}, 0.01, {0.44, 1.76, 0.36}, 0.09)))
+        .Cut(cocked(Taper({0.33, 1.75, 0.28}, 0.01, {0.5, 1.76, 0.42}, 0.09)))
         .Paint(Poppy, cocked(Drum(crown + Vec3(0, 0.075, 0), 0.29, crown + Vec3(0, 0.16, 0), 0.29)));
     model.Add("Plume", Straw, bones.Hat).Ink(0.6).Add(Blade({0.2, 1.84, 0}, {0.62, 2.06, -0.22}, 0.08, {0, 1, 1}));
     model.Add("Scarf", Poppy, bones.Chest)
@@ -84,12 +84,16 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .Add(Taper({0, 0.92, 0}, 0.15, {0, 1.14, 0}, 0.22))
         .AddBoth(Egg({0.26, 1.26, 0}, {0.17, 0.12, 0.16}))
         .Paint(Leather, Layer(0.86, 0.95));
+    model.AddPair("Epaulette", Straw, bones.Chest)
+        .Add(Taper({0.26, 1.33, 0}, 0.12, {0.72, 1.52, -0.04}, 0.01))
+        .Add(Taper({0.26, 1.31, 0.06}, 0.11, {0.62, 1.38, 0.28}, 0.01))
+        .Add(Taper({0.26, 1.31, -0.06}, 0.11, {0.66, 1.42, -0.3}, 0.01));
     const Vec3 waist{0, 0.88, 0};
-    model.Add("Sheaf", Straw, bones.Skirt).Add(Taper({0, 0.82, 0.08}, 0.11, {0, 0.42, 0.44}, 0.012).Around(waist, 11));
+    model.Add("Sheaf", Straw, bones.Skirt).Add(Taper({0, 0.82, 0.08}, 0.11, {0, 0.36, 0.62}, 0.012).Around(waist, 11));
     for (const float yaw : {48, 100, 154, 206, 260, 312}) {
-        const Vec3 hem = Bearing(yaw, 0.68, 0.5);
+        const Vec3 hem = Bearing(yaw, 0.84, 0.5);
         model.Add("CoatTail", Coat, bones.Skirt)
-            .Add(Blade(waist + Bearing(yaw, 0.13), hem, 0.17, Axis::Up))
+            .Add(Blade(waist + Bearing(yaw, 0.13), hem, 0.2, Axis::Up))
             .Paint(yaw < 180 ? Poppy : Canvas, Block(Lerp(waist, hem, 0.7f), {0.06, 0.2, 0.06}));
     }
     const Limb leg = bones.Legs.Right;
@@ -105,36 +109,36 @@ void SculptArms(Sculpture& model, const Bones& bones) {
     const Limb arm = bones.Arms.Right;
     const Vec3 grip{0.94, 1.21, 0.17};
     const Vec3 swivel = model.Rig()[bones.Flail[0]].Pivot;
-    model.AddPair("Sleeve", Coat).AddLimb(arm, {0.09, 0.085, 0.11}).Paint(Canvas, Ball(grip, 0.2));
+    model.AddPair("Sleeve", Coat).AddLimb(arm, {0.11, 0.1, 0.135}).Paint(Canvas, Ball(grip, 0.2));
     model.AddPair("Cuff", Straw, arm.Lower)
         .Ink(0.5)
         .Add(Taper({0.6, 1.15, -0.04}, 0.06, {0.62, 0.88, -0.1}, 0.01))
         .Add(Taper({0.72, 1.15, 0.03}, 0.06, {0.78, 0.84, 0}, 0.01));
-    model.AddPair("Glove", Leather, arm.End).Add(Egg(grip + Vec3(0.04, 0, 0.03), Vec3(0.115)));
+    model.AddPair("Glove", Leather, arm.End).Add(Egg(grip + Vec3(0.04, 0, 0.03), Vec3(0.135)));
     model.AddPair("Haft", Wood, arm.End).Add(Taper({0.86, 1.1, -0.02}, 0.035, swivel, 0.04));
     const Vec3 top{1.21, 1.16, 0.53};
     const Vec3 end{1.3, 0.55, 0.56};
     model.AddPair("Swingle", Wood, bones.Flail[0])
         .Add(Taper(swivel, 0.028, top, 0.028))
-        .Add(Taper(top, 0.07, end, 0.13))
+        .Add(Taper(top, 0.08, end, 0.17))
         .Paint(Wisp, Layer(0.72, 0.79));
     Piece& studs = model.AddPair("Studs", Iron, bones.Flail[0]).Ink(0.5).Add(Ball(swivel, 0.065));
     for (const float along : {0.42, 0.92}) {
         const Vec3 at = Lerp(top, end, along);
-        studs.Add(Taper(at, 0.085, at + Bearing(along * 80, 0.17f + 0.12f * along), 0.01).Around(at, 5));
+        studs.Add(Taper(at, 0.1, at + Bearing(along * 80, 0.2f + 0.16f * along), 0.01).Around(at, 5));
     }
 }
 
 void SculptSails(Sculpture& model, const Bones& bones) {
-    model.Add("Axle", Wood, bones.Chest).Add(Taper({0, 1.1, -0.1}, 0.06, Hub, 0.05));
-    model.Add("Hub", Straw, bones.Sails).Add(Ball(Hub, 0.11));
-    for (const float roll : {35, 125, 215, 305}) {
+    model.Add("Axle", Wood).On({bones.Chest, bones.Mast}).Add(Taper({0, 1.1, -0.1}, 0.07, Hub, 0.055));
+    model.Add("Hub", Poppy, bones.Sails).Add(Ball(Hub, 0.13));
+    for (const float roll : {38, 128, 218, 308}) {
         const auto set = [&](const Shape& shape) { return shape.TurnedAbout(Hub, {0, 0, roll}); };
-        model.Add("Spar", Wood, bones.Sails).Ink(0.6).Add(set(Taper(Hub, 0.04, Hub + Vec3(0, 0.98, 0), 0.028)));
-        model.Add("Sail", Canvas, bones.Sails)
-            .Add(set(Plate(Hub, {{0, 0.2}, {-0.2, 0.24}, {-0.4, 0.82}, {-0.26, 0.8}, {-0.2, 0.9}, {0, 0.92}}, 0.04)))
-            .Paint(Poppy, set(Layer(Hub.y + 0.6f, Hub.y + 0.72f)))
-            .Paint(Coat, set(Layer(Hub.y + 0.38f, Hub.y + 0.5f)));
+        model.Add("Spar", Wood, bones.Sails).Ink(0.6).Add(set(Taper(Hub, 0.04, Hub + Vec3(0, 1.22, 0), 0.028)));
+        model.Add("Sail", Matte(0xF0C050).To(0xFFF8D8), bones.Sails)
+            .Add(set(Plate(
+                Hub, {{0, 0.18}, {0.26, 0.24}, {0.58, 0.98}, {0.4, 0.94}, {0.34, 1.1}, {0.2, 1.02}, {0, 1.16}}, 0.04)))
+            .Paint(Coat, set(Layer(Hub.y + 0.62f, Hub.y + 0.84f)));
     }
 }
 
@@ -156,7 +160,8 @@ Clip Whirling(const Skeleton& rig, const Bones& bones, const Pose& coil) {
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Hips, bones.Head, 2.05};
     const Limb arm = bones.Arms.Right;
-    const Pose stance = Pose().Turn(bones.Head, {-12, 0, 0}).Turn(bones.Mast, {-24, 0, 0});
+    const Pose stance =
+        Pose().Turn(bones.Head, {-12, 0, 0}).Turn(bones.Mast, {-38, 0, 0}).Move(bones.Mast, {0, 0.42, -0.2});
     const auto milling = [bones](float phase) { return Pose().Turn(bones.Sails, {0, 0, 360 * phase}); };
     const auto dangling = [bones](float phase) {
         return Pose().Turn(bones.Chest, {0, 0, 5 * Wave(phase)}).Turn(bones.Flail, {16 * Wave(phase * 2), 0, 0});
@@ -189,8 +194,8 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Move(bones.Hips, {0, -0.66, 0})
                       .Scale(bones.Skirt, {1.4, 0.3, 1.4})
                       .Move(bones.Chest, {0, -0.16, 0})
-                      .Turn(bones.Mast, {-58, 0, 0})
-                      .Move(bones.Mast, {0, -0.25, -0.3})
+                      .Turn(bones.Mast, {-46, 0, 0})
+                      .Move(bones.Mast, {0, -0.4, -0.5})
                       .Turn(bones.Head, {20, 0, 18})
                       .Move(bones.Hat, {0, 0.7, 0})
                       .Bend(arm, {0, 0, -22}, {0, 0, 10})
@@ -212,8 +217,8 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
             .Plus(stance)
             .Plus(Pose()
                       .Turn(bones.Hat, {28, 0, 0})
-                      .Bend(arm, {0, 0, -20}, {0, 0, -15})
-                      .Turn(bones.Flail, {0, 0, 40})
+                      .Bend(arm, {0, 0, -8}, {0, 0, -8})
+                      .Turn(bones.Flail, {-20, 0, 55})
                       .Both(rig)),
         DeathClip(fall),
     };

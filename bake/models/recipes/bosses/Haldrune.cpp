@@ -1,5 +1,5 @@
 // Haldrune, the white hunter: a knuckle-walking ape as shaggy as a snowdrift, with a scarlet face and a stag's antlers
-// that have never been washed. The old hunters' rune still burns on his back.
+// that have never been washed. Something once raked his back, and he has painted the scars.
 
 #include "bake/models/Boss.h"
 
@@ -7,13 +7,13 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Fur = Matte(0xB4BCDC).To(0xFFFCF8);
-constexpr Pigment Sleeve = Matte(0xF4F4FC).To(0xC4CCE8);
+constexpr Pigment Fur = Matte(0xD0D8F0).To(0xFFFFFF);
+constexpr Pigment Sleeve = Matte(0xFFFFFF).To(0xDCE4F8);
 constexpr Pigment Hide = Matte(0x30304C).To(0x585878);
 constexpr Pigment Face = Matte(0xB81830).To(0xF84C48);
 constexpr Pigment Antler = Matte(0x40242C).To(0xE82838);
 constexpr Pigment Tooth = Matte(0xFFF4D8);
-constexpr Pigment Rune = Glowing(0xF02038, 0.7);
+constexpr Pigment WarPaint = Glowing(0xF02038, 0.7);
 
 constexpr float Speed = 5.8;
 
@@ -29,7 +29,7 @@ Bones Rig(Skeleton& rig) {
     bones.Head = rig.Add("Head", bones.Chest, {0, 1.4, 0.48});
     bones.Jaw = rig.Add("Jaw", bones.Head, {0, 1.3, 0.68});
     bones.Mane = rig.AddChain("Mane", bones.Chest, {{0, 1.4, 0.35}, {0, 1.9, -0.3}}, 0.15)[0];
-    bones.Fore = rig.AddLegs("Fore", bones.Chest, {0.62, 1.35, 0.12}, {0.95, 0.82, -0.1}, {0.85, 0.28, 0.42});
+    bones.Fore = rig.AddLegs("Fore", bones.Chest, {0.68, 1.35, 0.12}, {1.02, 0.82, -0.1}, {0.85, 0.28, 0.42});
     bones.Hind = rig.AddLegs("Hind", bones.Hips, {0.28, 0.78, -0.7}, {0.46, 0.48, -0.38}, {0.42, 0.12, -0.76});
     return bones;
 }
@@ -66,25 +66,27 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         const Vec3 out = Euler(0, 0, spread) * Axis::Up;
         ruff.Add(Lock(skull + out * 0.2f, skull + out * 0.6f + Vec3(0, 0, -0.12), 0.16));
     }
+    const Shape beam = Tube({{{0.18, 1.74, 0.62}, 0.1},
+                             {{0.6, 1.95, 0.58}, 0.095},
+                             {{1.15, 2, 0.35}, 0.085},
+                             {{1.6, 2.1, 0.35}, 0.06},
+                             {{1.85, 2.34, 0.62}, 0.012}});
     model.AddPair("Antler", Antler, bones.Head)
         .Blend(0.03)
-        .Add(Tube({{{0.18, 1.74, 0.62}, 0.09},
-                   {{0.55, 1.95, 0.6}, 0.085},
-                   {{1, 2, 0.45}, 0.07},
-                   {{1.35, 2.12, 0.45}, 0.05},
-                   {{1.5, 2.34, 0.62}, 0.012}}))
-        .Add(Thorn({0.36, 1.86, 0.62}, {0.42, 1.98, 0.9}, {0.34, 2.2, 1.05}, 0.07))
-        .Add(Thorn({0.68, 1.97, 0.56}, {0.8, 2.1, 0.82}, {0.74, 2.34, 0.95}, 0.07))
-        .Add(Thorn({1.02, 2, 0.45}, {1.18, 2.08, 0.78}, {1.15, 2.3, 0.95}, 0.062))
-        .Add(Thorn({0.75, 1.98, 0.52}, {0.85, 2.12, 0.25}, {0.78, 2.35, 0.08}, 0.065))
-        .Add(Thorn({1.15, 2.04, 0.43}, {1.35, 2.05, 0.2}, {1.45, 2.22, 0}, 0.055));
+        .Add(beam)
+        .Add(Thorn({0.4, 1.87, 0.6}, {0.52, 1.98, 0.95}, {0.44, 2.2, 1.2}, 0.08))
+        .Add(Thorn({0.8, 1.98, 0.5}, {1, 2.05, 0.9}, {0.92, 2.34, 1.2}, 0.08))
+        .Add(Thorn({1.2, 2, 0.35}, {1.45, 2.05, 0.75}, {1.42, 2.3, 1.05}, 0.075))
+        .Add(Thorn({0.8, 1.98, 0.5}, {0.92, 2.1, 0.05}, {0.8, 2.35, -0.3}, 0.075))
+        .Add(Thorn({1.3, 2.02, 0.33}, {1.55, 2.03, 0}, {1.55, 2.28, -0.35}, 0.07));
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
     const Vec3 back{0, 1.4, -0.45};
-    const Shape rune = Union({Scribble(back, {{0, 0.3}, {0, -0.42}}, 0.075, 0.7),
-                              Scribble(back, {{-0.26, 0.2}, {0, -0.06}, {0.26, 0.2}}, 0.075, 0.7),
-                              Scribble(back, {{-0.17, -0.36}, {0, -0.2}, {0.17, -0.36}}, 0.07, 0.7)});
+    const auto scar = [&](float x) {
+        return Plate(back + Vec3(x, 0, 0), {{0.12, 0.3}, {0.05, -0.08}, {-0.14, -0.42}, {-0.06, 0}}, 0.7);
+    };
+    const Shape scars = Union({scar(-0.2), scar(0), scar(0.2)});
     model.Add("Body", Fur, bones.Chest)
         .Blend(0.18)
         .Add(Egg({0, 1.2, 0.02}, {0.62, 0.54, 0.56}))
@@ -94,7 +96,7 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .Add(Lock({0, 0.95, -0.9}, {0, 1.12, -1.35}, 0.16))
         .AddBoth(Lock({0.25, 0.92, -0.7}, {0.55, 0.9, -1.08}, 0.16))
         .Paint(Hide, Egg({0, 0.9, 0.4}, {0.42, 0.42, 0.4}))
-        .Paint(Rune, rune.TurnedAbout(back, {52, 0, 0}));
+        .Paint(WarPaint, scars.TurnedAbout(back, {52, 0, 0}));
     model.Add("Mane", Fur, bones.Mane)
         .Blend(0.01)
         .Add(Lock({0, 1.62, 0.25}, {0, 2, -0.15}, 0.2))
@@ -106,18 +108,18 @@ void SculptLimbs(Sculpture& model, const Bones& bones) {
     const Limb arm = bones.Fore.Right;
     Piece& sleeve = model.AddPair("Arm", Sleeve)
                         .Blend(0.05)
-                        .AddLimb(arm, {0.33, 0.22, 0.24})
+                        .AddLimb(arm, {0.38, 0.25, 0.27})
                         .Blend(0.01)
                         .On(arm.Upper)
-                        .Add(Lock({0.72, 1.46, 0.1}, {1.15, 1.62, -0.15}, 0.2))
-                        .Add(Lock({0.8, 1.28, 0.1}, {1.27, 1.25, -0.08}, 0.18))
+                        .Add(Lock({0.72, 1.46, 0.1}, {1.28, 1.66, -0.2}, 0.2))
+                        .Add(Lock({0.8, 1.28, 0.1}, {1.42, 1.27, -0.1}, 0.18))
                         .On(arm.Lower)
-                        .Add(Lock({0.97, 0.76, -0.04}, {1.25, 0.95, -0.42}, 0.18))
-                        .Add(Lock({0.97, 0.55, 0.16}, {1.36, 0.66, -0.06}, 0.17));
+                        .Add(Lock({0.97, 0.76, -0.04}, {1.36, 0.98, -0.5}, 0.18))
+                        .Add(Lock({0.97, 0.55, 0.16}, {1.48, 0.68, -0.08}, 0.17));
     for (const float along : {0.45, 0.72}) {
         const Vec3 elbow = model.Rig()[arm.Lower].Pivot;
         const Vec3 wrist = model.Rig()[arm.End].Pivot;
-        sleeve.Paint(Rune, Drum(Lerp(elbow, wrist, along), 0.265, Lerp(elbow, wrist, along + 0.11f), 0.265));
+        sleeve.Paint(WarPaint, Drum(Lerp(elbow, wrist, along), 0.3, Lerp(elbow, wrist, along + 0.11f), 0.3));
     }
     Piece& fist = model.AddPair("Fist", Hide, arm.End).Add(Block({0.85, 0.2, 0.52}, {0.25, 0.18, 0.2}, 0.13));
     for (const float finger : {-1.5, -0.5, 0.5, 1.5}) {
@@ -137,7 +139,7 @@ void SculptLimbs(Sculpture& model, const Bones& bones) {
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Hips, bones.Head, 2.35};
     const Limb arm = bones.Fore.Right;
-    const Pose stance = Pose().Turn(bones.Head, {-8, 0, 0}).Turn(bones.Jaw, {6, 0, 0});
+    const Pose stance = Pose().Turn(bones.Head, {-13, 0, 0}).Turn(bones.Jaw, {6, 0, 0});
     const auto heaving = [bones](float phase) {
         return Pose().Scale(bones.Mane, Vec3(1 + 0.05f * Wave(phase * 2))).Turn(bones.Jaw, {6 * Wave(phase * 2), 0, 0});
     };
@@ -156,7 +158,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                           .Turn(bones.Head, {4, 0, 0})
                           .Turn(bones.Jaw, {40, 0, 0})
                           .Scale(bones.Mane, Vec3(1.25))
-                          .Place(arm, {0.55, 1.6, -0.05}, {-115, 0, 0})
+                          .Place(arm, {0.85, 1.45, -0.2}, {-115, 0, 0})
                           .Both(rig);
     const Pose flight = Pose()
                             .Move(Skeleton::Root, {0, 0.2, 0.3})

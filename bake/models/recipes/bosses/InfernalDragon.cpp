@@ -1,5 +1,5 @@
-// The Infernal Dragon is a furnace that walks: a hide of black basalt, a ridge of six-sided columns still molten at the
-// top, and a fire behind the grate of its chest. Too heavy to fly, it uses its pleated wings as bellows.
+// The Infernal Dragon is a furnace that walks: a hide of black basalt, a ridge of six-sided columns that burn like
+// chimneys, and a fire behind the grate of its chest. Too heavy to fly, it uses its pleated wings as bellows.
 
 #include "bake/models/Boss.h"
 
@@ -7,10 +7,10 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Basalt = Matte(0x2C2840).To(0x645C80);
+constexpr Pigment Basalt = Matte(0x342C48).To(0x70688C);
 constexpr Pigment Slate = Matte(0x201C30).To(0x484060);
-constexpr Pigment Pleat = Matte(0xB01C24).To(0xFF7C20);
-constexpr Pigment BrightPleat = Glowing(0xE04018, 0.25).To(0xFFC040);
+constexpr Pigment Pleat = Glowing(0x981420, 0.2).To(0xF04818);
+constexpr Pigment BrightPleat = Glowing(0xE04018, 0.35).To(0xFFB030);
 constexpr Pigment Horn = Matte(0x8C6858).To(0xFFECC8);
 constexpr Pigment Fire = Glowing(0xFF5410).To(0xFFC840);
 
@@ -32,7 +32,7 @@ Bones Rig(Skeleton& rig) {
     bones.Jaw = rig.Add("Jaw", bones.Head, {0, 2.55, 1.55});
     bones.Tail = rig.AddChain("Tail", bones.Hips, {{0, 1.3, -1.5}, {0, 1, -2.2}, {0, 0.8, -2.9}, {0, 0.95, -3.6}}, 0.3);
     bones.Wings = rig.AddPair("Wing", bones.Chest, {0.6, 2.1, 0.2});
-    bones.Pinions = rig.AddPair("Pinion", bones.Wings.Right, {1.75, 3.4, 0.5});
+    bones.Pinions = rig.AddPair("Pinion", bones.Wings.Right, {1.8, 3.3, 0.75});
     bones.Fore = rig.AddLegs("Fore", bones.Chest, {0.8, 1.5, 0.55}, {1.22, 0.85, 0.2}, {1.15, 0.22, 0.75});
     bones.Hind = rig.AddLegs("Hind", bones.Hips, {0.65, 1.35, -1.1}, {1.08, 0.85, -0.62}, {1.05, 0.22, -1.2});
     return bones;
@@ -46,8 +46,8 @@ void SculptHead(Sculpture& model, const Bones& bones) {
                       .Add(Egg({0, 2.86, 1.62}, {0.6, 0.44, 0.58}))
                       .Add(Block({0, 2.74, 2.3}, {0.35, 0.17, 0.48}, 0.12))
                       .Blend(0.06)
-                      .AddBoth(Ball({0.21, 2.9, 2.58}, 0.15))
-                      .Paint(Fire, Ball({0.22, 2.99, 2.68}, 0.09).Mirrored());
+                      .Add(Taper({0, 2.8, 2.6}, 0.2, {0, 2.56, 2.98}, 0.03))
+                      .Paint(Fire, Taper({0.17, 2.88, 2.68}, 0.04, {0.29, 2.92, 2.42}, 0.07).Mirrored());
     PaintEyes(head, {{0.33, 3.05, 2.02}, 0.33, {-30, 32, 0}, Glowing(0xFFE850)});
     model.AddPair("Brow", Slate, bones.Head)
         .Faceted()
@@ -78,35 +78,38 @@ void SculptHead(Sculpture& model, const Bones& bones) {
 
 void AddColumn(Sculpture& model, Bone bone, Vec3 foot, float height, float radius) {
     const Vec3 top = foot + Vec3(foot.x * 0.35f, height, -0.2f * height);
-    const Shape shaft = Crystal(foot, Lerp(foot, top, 1.6f), radius, 6).Within(Drum(foot, radius * 2, top, radius * 2));
-    model.Add("Column", Slate, bone)
-        .Faceted(1)
-        .Add(shaft)
-        .Paint(Fire, Drum(Lerp(foot, top, 0.93f), radius * 0.72f, Lerp(foot, top, 1.1f), radius * 0.72f));
+    const Shape shaft =
+        Crystal(foot, Lerp(foot, top, 3.0f), radius * 1.25f, 6).Within(Drum(foot, radius * 2, top, radius * 2));
+    model.Add("Column", Slate, bone).Faceted(1).Detail(1.3).Add(shaft);
+    model.Add("Flame", Fire, bone).Ink(0).Add(Flame(top, radius * 0.62f, radius * 2));
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
     const Vec3 flank{0.85, 1.6, -0.35};
     const Shape crack =
         Scribble(flank, {{-0.1, 0.6}, {0.12, 0.25}, {-0.12, 0}, {0.1, -0.45}}, 0.1, 1).Turned({0, 90, 0});
-    model.Add("Body", Basalt, bones.Chest)
-        .Faceted(0.7)
-        .Blend(0.25)
-        .Add(Egg({0, 1.5, 0.25}, {0.95, 0.85, 1}))
-        .On(bones.Neck)
-        .Add(Tube({{{0, 1.75, 0.7}, 0.6}, {{0, 2.25, 1.15}, 0.46}, {{0, 2.7, 1.4}, 0.4}}))
-        .On(bones.Hips)
-        .Add(Egg({0, 1.35, -0.95}, {0.75, 0.66, 0.85}))
-        .On(bones.Tail)
-        .Add(Tube({{{0, 1.3, -1.5}, 0.48}, {{0, 1, -2.2}, 0.35}, {{0, 0.8, -2.9}, 0.23}, {{0, 0.9, -3.4}, 0.15}}))
-        .Paint(Fire, Egg({0, 1.5, 1.25}, {0.55, 0.65, 0.55}))
-        .Paint(Fire, crack.Mirrored());
+    Piece& body =
+        model.Add("Body", Basalt, bones.Chest)
+            .Faceted(0.7)
+            .Blend(0.25)
+            .Add(Egg({0, 1.5, 0.25}, {0.95, 0.85, 1}))
+            .On(bones.Neck)
+            .Add(Tube({{{0, 1.75, 0.7}, 0.6}, {{0, 2.25, 1.15}, 0.46}, {{0, 2.7, 1.4}, 0.4}}))
+            .On(bones.Hips)
+            .Add(Egg({0, 1.35, -0.95}, {0.75, 0.66, 0.85}))
+            .On(bones.Tail)
+            .Add(Tube({{{0, 1.3, -1.5}, 0.48}, {{0, 1, -2.2}, 0.35}, {{0, 0.8, -2.9}, 0.23}, {{0, 0.9, -3.4}, 0.15}}))
+            .Paint(Fire, Egg({0, 1.5, 1.25}, {0.55, 0.65, 0.55}))
+            .Paint(Fire, crack.Mirrored());
+    for (const float z : {-1.62, -2.2, -2.8}) {
+        body.Paint(Fire, Scribble({0, 1, z}, {{-0.6, 0.25}, {0, -0.08}, {0.6, 0.25}}, 0.11, 1.6).Turned({90, 0, 0}));
+    }
     Piece& grate = model.Add("Grate", Slate, bones.Chest).Faceted();
     for (const float bar : {0, 1, 2}) {
         const float y = 1.15f + 0.3f * bar;
         const float z = 1.2f + 0.12f * bar;
         grate.Add(Zigzag(
-            {{{-0.58, y + 0.1f, z - 0.2f}, 0.08}, {{0, y, z + 0.04f}, 0.09}, {{0.58, y + 0.1f, z - 0.2f}, 0.08}}));
+            {{{-0.58, y + 0.1f, z - 0.2f}, 0.06}, {{0, y, z + 0.04f}, 0.065}, {{0.58, y + 0.1f, z - 0.2f}, 0.06}}));
     }
     AddColumn(model, bones.Chest, {0, 2.1, 0.15}, 0.95, 0.26);
     AddColumn(model, bones.Chest, {0.27, 2, -0.25}, 0.75, 0.22);
@@ -128,15 +131,15 @@ void SculptWings(Sculpture& model, const Bones& bones) {
     const Vec3 shoulder = model.Rig()[bones.Wings.Right].Pivot;
     const Vec3 wrist = model.Rig()[bones.Pinions.Right].Pivot;
     const std::vector<Vec3> tips{
-        {3.5, 3, 0.35}, {3.3, 2.6, -0.7}, {2.55, 2.35, -1.45}, {1.55, 2.2, -1.5}, {0.55, 2, -0.6}};
+        {3.6, 3.45, 0.65}, {3.5, 3.3, -0.7}, {2.7, 3.15, -1.6}, {1.6, 2.85, -1.65}, {0.6, 2.1, -0.6}};
     Piece& ribs = model.AddPair("WingRibs", Basalt, bones.Wings.Right)
                       .Faceted(0.5)
                       .Add(Zigzag({{shoulder, 0.26}, {{1.25, 2.55, 0.2}, 0.17}, {wrist, 0.16}}));
     Piece& bellows = model.AddPair("Bellows", Pleat).Faceted(1).Blend(0.005);
     for (std::size_t index = 0; index + 1 < tips.size(); ++index) {
         const Bone bone = index < 2 ? bones.Pinions.Right : bones.Wings.Right;
-        const Vec3 fold = Lerp(wrist, (tips[index] + tips[index + 1]) * 0.5f, 0.84f) - Vec3(0, 0.26, 0);
-        ribs.On(bone).Add(Taper(wrist, 0.11, Lerp(wrist, tips[index], 1.06f), 0.04));
+        const Vec3 fold = Lerp(wrist, (tips[index] + tips[index + 1]) * 0.5f, 0.84f) - Vec3(0, 0.22, 0);
+        ribs.On(bone).Add(Taper(wrist, index == 0 ? 0.13f : 0.075f, Lerp(wrist, tips[index], 1.06f), 0.04));
         bellows.On(bone).Tint(Pleat).Add(Web(wrist, tips[index], fold, 0.08));
         bellows.Tint(BrightPleat).Add(Web(wrist, fold, tips[index + 1], 0.08));
     }
@@ -167,7 +170,7 @@ void SculptLegs(Sculpture& model, const Bones& bones) {
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Chest, bones.Head, 3.9};
     const Bone wing = bones.Wings.Right;
-    const Pose stance = Pose().Turn(bones.Jaw, {8, 0, 0});
+    const Pose stance = Pose().Turn(bones.Head, {-4, 0, 0}).Turn(bones.Jaw, {14, 0, 0});
     const auto pumping = [&rig, bones](float phase, float degrees) {
         return Pose()
             .Turn(bones.Wings.Right, {0, 0, degrees * Wave(phase)})
@@ -192,7 +195,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                             .Turn(bones.Chest, {6, 0, 0})
                             .Turn(bones.Neck, {20, 0, 0})
                             .Turn(bones.Head, {-54, 0, 0})
-                            .Turn(bones.Jaw, {38, 0, 0})
+                            .Turn(bones.Jaw, {32, 0, 0})
                             .Turn(bones.Tail, {10, 0, 0});
     const Pose reared = Pose()
                             .Move(bones.Chest, {0, 0.4, -0.3})
@@ -226,7 +229,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Place(bones.Fore.Right, {0.5, 0, 0.6}, {0, 30, 0})
                       .Place(bones.Hind.Right, {0.6, 0, -0.2}, {0, 50, 0})
                       .Both(rig),
-        .LastBreath = Pose().Turn(wing, {10, 0, -40}).Turn(bones.Jaw, {-8, 0, 0}).Both(rig),
+        .LastBreath = Pose().Turn(wing, {-12, 0, -42}).Turn(bones.Jaw, {-14, 0, 0}).Both(rig),
     };
     return {
         Idling("idle", trunk, 3.6).Plus(stance).Plus(smouldering),

@@ -1,5 +1,6 @@
 // Oth'Marrek, the oracle who grew into his own lamp: from the waist down he is a lit paper lantern on four lacquered
-// stilts. He wears the moon for a hat, keeps three small ones circling, and wrings his beam out through a brass lens.
+// stilts. He wears the moon for a collar, keeps three small ones circling, and wrings his beam out through a brass
+// lens.
 
 #include "bake/models/Boss.h"
 
@@ -7,13 +8,13 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Paper = Glowing(0xA860F0, 0.35).To(0xF0C8FF);
-constexpr Pigment Robe = Matte(0x4C2898).To(0x9468F0);
+constexpr Pigment Paper = Glowing(0xC070F0, 0.5).To(0xFFE0FF);
+constexpr Pigment Robe = Matte(0x1C1438).To(0x48307C);
 constexpr Pigment Lacquer = Glossy(0x201838).To(0x483470);
 constexpr Pigment Brass = Glossy(0xC88428).To(0xFFDC78);
-constexpr Pigment Skin = Matte(0x584898).To(0x8C7CC8);
+constexpr Pigment Skin = Matte(0xB088D8).To(0xE0C8F8);
 constexpr Pigment Beard = Matte(0xFFF8FF).To(0xD0C0F0);
-constexpr Pigment Moon = Glowing(0xFFD878, 0.35).To(0xFFF8D8);
+constexpr Pigment Moon = Glowing(0xF8A830, 0.3).To(0xFFF0A8);
 constexpr Pigment Ray = Glowing(0xFF38D8).To(0xFF98F0);
 
 constexpr float Speed = 3.8;
@@ -35,8 +36,8 @@ Bones Rig(Skeleton& rig) {
     bones.Beard = rig.AddChain("Beard", bones.Head, {{0, 1.88, 0.25}, {0, 1.55, 0.55}}, 0.3)[0];
     bones.Tassel = rig.AddChain("Tassel", bones.Lantern, {{0, 0.55, 0}, {0, 0.12, 0}}, 0.8)[0];
     bones.Arms = rig.AddArms("Arm", bones.Chest, {0.3, 1.76, -0.02}, {0.72, 1.66, 0.12}, {0.62, 1.62, 0.58});
-    bones.Fore = rig.AddLegs("Fore", bones.Lantern, {0.48, 0.85, 0.25}, {1.15, 1.45, 0.55}, {1.2, 0.06, 0.85});
-    bones.Hind = rig.AddLegs("Hind", bones.Lantern, {0.42, 0.9, -0.35}, {0.95, 1.75, -0.85}, {1.1, 0.06, -1.05});
+    bones.Fore = rig.AddLegs("Fore", bones.Lantern, {0.55, 0.85, 0.25}, {1.3, 1.4, 0.5}, {1.35, 0.06, 0.85});
+    bones.Hind = rig.AddLegs("Hind", bones.Lantern, {0.42, 0.9, -0.35}, {1.15, 1.55, -0.85}, {1.25, 0.06, -1.1});
     return bones;
 }
 
@@ -46,23 +47,26 @@ void SculptOracle(Sculpture& model, const Bones& bones) {
                       .Blend(0.03)
                       .Add(Egg({0, 2.02, 0.1}, {0.26, 0.24, 0.23}))
                       .Add(Taper({0, 2.02, 0.3}, 0.035, {0, 1.93, 0.4}, 0.045))
-                      .Paint(Ray, Egg({0, 2.18, 0.27}, {0.04, 0.07, 0.1}));
-    PaintEyes(head, {{0.115, 2.04, 0.3}, 0.14, {-12, 24, 0}, Glowing(0xFFF0A0)});
+                      .Paint(Brass, Egg({0, 2.18, 0.27}, {0.04, 0.07, 0.1}));
+    PaintEyes(head, {{0.115, 2.04, 0.3}, 0.14, {-12, 24, 0}, Ray});
     model.Add("Beard", Beard, bones.Beard)
         .Add(Thorn({0, 1.84, 0.24}, {0, 1.68, 0.42}, {0, 1.58, 0.68}, 0.14))
         .On(bones.Head)
         .AddBoth(Thorn({0.05, 1.9, 0.33}, {0.26, 1.9, 0.4}, {0.36, 1.68, 0.45}, 0.06));
     const Vec3 halo{0, 2.08, -0.14};
-    const Shape crescent = Egg(halo, {0.66, 0.56, 0.09}).Without(Egg(halo + Vec3(0, 0.24, 0), {0.5, 0.5, 1}));
-    model.Add("Crescent", Moon, bones.Head).Detail(1.2).Add(crescent.Turned({-28, 0, 0}).Moved({0, 0.06, -0.05}));
+    const Shape crescent =
+        Egg(halo, {0.92, 0.8, 0.14}).Without(Drum(halo + Vec3(0, 0.32, -1), 0.66, halo + Vec3(0, 0.32, 1), 0.66));
+    model.Add("Crescent", Moon, bones.Head).Detail(1.2).Add(crescent.Turned({-58, 0, 0}).Moved({0, 0.04, -0.42}));
     model.Add("Hood", Robe, bones.Head)
         .Blend(0.06)
         .Add(Egg({0, 2.04, -0.02}, {0.31, 0.29, 0.24}))
-        .Add(Thorn({0, 2.16, -0.02}, {0, 2.42, -0.1}, {0, 2.42, -0.45}, 0.17));
+        .Add(Thorn({0, 2.16, -0.02}, {0, 2.42, -0.1}, {0, 2.42, -0.45}, 0.17))
+        .Paint(Brass, Block({0, 2.1, 0.2}, {0.4, 0.4, 0.12}));
     model.Add("Robe", Robe, bones.Chest)
         .Blend(0.08)
         .Add(Taper({0, 1.5, -0.05}, 0.3, {0, 1.74, -0.02}, 0.22))
-        .AddBoth(Thorn({0.15, 1.76, -0.02}, {0.42, 1.8, -0.02}, {0.58, 1.96, -0.05}, 0.14));
+        .AddBoth(Thorn({0.15, 1.76, -0.02}, {0.42, 1.8, -0.02}, {0.58, 1.96, -0.05}, 0.14))
+        .Paint(Brass, Ball({0.6, 1.96, -0.05}, 0.22).Mirrored());
 
     const Limb arm = bones.Arms.Right;
     model.AddPair("Sleeve", Robe)
@@ -79,13 +83,13 @@ void SculptOracle(Sculpture& model, const Bones& bones) {
 
 void SculptLantern(Sculpture& model, const Bones& bones) {
     const Vec3 centre{0, 1.08, 0};
-    model.Add("Paper", Paper, bones.Lantern).Add(Egg(centre, {0.7, 0.52, 0.7}));
+    model.Add("Paper", Paper, bones.Lantern).Add(Egg(centre, {0.82, 0.52, 0.76}));
     const Shape rib = Tube({{{0, 1.58, 0.24}, 0.03},
                             {{0, 1.43, 0.54}, 0.03},
                             {{0, 1.08, 0.71}, 0.03},
                             {{0, 0.73, 0.54}, 0.03},
                             {{0, 0.58, 0.24}, 0.03}});
-    model.Add("Ribs", Lacquer, bones.Lantern).Ink(0.3).Add(rib.Around(centre, 10));
+    model.Add("Ribs", Lacquer, bones.Lantern).Ink(0.3).Add(rib.Around(centre, 10).Scaled({1.17, 1, 1.085}));
     model.Add("Hoops", Brass, bones.Lantern).Add(Ring({0, 1.55, -0.02}, 0.34, 0.12)).Add(Ring({0, 0.6, 0}, 0.3, 0.14));
     model.Add("Tassel", Matte(0x981C78).To(0xFF58C8), bones.Tassel)
         .Add(Ball({0, 0.48, 0}, 0.1))
@@ -101,7 +105,7 @@ void SculptLantern(Sculpture& model, const Bones& bones) {
         .Ink(0)
         .Add(Egg(glass, {0.26, 0.26, 0.18}))
         .Paint(Glowing(0xFFFFFF), Ball(glass + Vec3(0, 0.02, 0.18), 0.11));
-    model.Add("Moons", Moon, bones.Moons).Ink(0.6).Add(Ball({0, 0.5, 0.8}, 0.12).Around(centre, 3));
+    model.Add("Moons", Moon, bones.Moons).Ink(0.6).Add(Ball({0, 0.48, 0.92}, 0.13).Around(centre, 3));
 }
 
 void SculptStilts(Sculpture& model, const Bones& bones) {
@@ -113,8 +117,11 @@ void SculptStilts(Sculpture& model, const Bones& bones) {
             .AddLimb(leg, {0.09, 0.075, 0.04})
             .Paint(Brass, Ball(foot, 0.3))
             .Paint(Brass, Ball(Lerp(foot, knee, 0.55f), 0.09));
-        model.AddPair("KneeLamp", Paper, leg.Lower).Add(Egg(knee + up * 0.08f, {0.17, 0.18, 0.17}));
-        model.AddPair("LampCap", Robe, leg.Lower).Faceted().Add(Drum(knee + up * 0.19f, 0.2, knee + up * 0.44f, 0.01));
+        model.AddPair("KneeLamp", Paper, leg.Lower).Add(Egg(knee + up * 0.06f, {0.22, 0.21, 0.22}));
+        model.AddPair("LampCap", Brass, leg.Lower)
+            .Blend(0.04)
+            .Add(Drum(knee + up * 0.22f, 0.14, knee + up * 0.31f, 0.06))
+            .Add(Taper(knee + up * 0.3f, 0.045, knee + up * 0.52f, 0.01));
     }
 }
 

@@ -1,4 +1,4 @@
-// Ormivane Ysh'Tarra, queen of the mole-crickets: turquoise shell, two coral spades wider than her head, and a tail
+// Ormivane Ysh'Tarra, queen of the mole-crickets: turquoise shell, two crimson spades wider than her head, and a tail
 // that carries its three darts in plain view. Under the ground only her crown and the darts show, cutting the turf like
 // fins.
 
@@ -10,10 +10,10 @@ namespace {
 
 constexpr Pigment Shell = Glossy(0x0C7490).To(0x30E0D0);
 constexpr Pigment Chitin = Matte(0x1C2450).To(0x24507C);
-constexpr Pigment Coral = Matte(0xD83850).To(0xFF9C78);
-constexpr Pigment Claw = Matte(0xFF8C70).To(0xFFF4DC);
+constexpr Pigment Crimson = Glossy(0xA81438).To(0xF84848);
+constexpr Pigment Claw = Matte(0xE8B878).To(0xFFFAE8);
 constexpr Pigment Gold = Glossy(0xD88C24).To(0xFFE070);
-constexpr Pigment Venom = Glowing(0xE81C48).To(0xFF8070);
+constexpr Pigment Venom = Glowing(0xC00830, 0.6).To(0xFF3850);
 
 constexpr float Speed = 4.2;
 
@@ -47,6 +47,9 @@ void SculptHead(Sculpture& model, const Bones& bones) {
                       .Add(Egg({0, 1.6, 0.72}, {0.47, 0.32, 0.38}))
                       .Add(Taper({0, 1.52, 0.85}, 0.24, {0, 1.34, 1.1}, 0.11));
     PaintEyes(head, {{0.23, 1.68, 1.02}, 0.28, {-22, 24, 0}, Glowing(0xFFD040)});
+    model.AddPair("Brow", Chitin, bones.Head)
+        .Ink(0.4)
+        .Add(Thorn({0.06, 1.72, 1.05}, {0.26, 1.86, 0.98}, {0.52, 1.92, 0.78}, 0.05));
     model.Add("Jewel", Venom, bones.Head).Faceted(1).Ink(0.5).Add(Crystal({0, 1.8, 0.85}, {0, 2.08, 1.02}, 0.075));
     model.AddPair("Mandible", Claw, bones.Mandibles.Right)
         .Add(Thorn({0.24, 1.38, 0.92}, {0.5, 1.26, 1.3}, {0.09, 1.2, 1.5}, 0.11));
@@ -56,12 +59,17 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         .Add(Tube({{{0.25, 1.8, 0.8}, 0.045}, {{0.7, 2.1, 0.95}, 0.035}, {{1.25, 2.05, 0.6}, 0.02}}));
 
     const Vec3 nape{0, 1.62, 0.5};
-    Piece& crown = model.Add("Crown", Gold, bones.Head).Blend(0.01);
-    for (const float spread : {-68, -34, 0, 34, 68}) {
-        const Vec3 reach = Euler(-24, 0, 0) * (Euler(0, 0, spread) * Vec3(0, 0.92f, 0));
-        crown.Add(Blade(nape, nape + reach, 0.18, Axis::Forward));
+    Piece& crown = model.Add("Crown", Gold, bones.Head).Faceted(0.7).Blend(0.01);
+    Piece& frill = model.Add("Frill", Crimson, bones.Head);
+    const auto ray = [&](float spread, float length) {
+        return nape + Euler(-24, 0, 0) * (Euler(0, 0, spread) * Vec3(0, length, 0));
+    };
+    for (const float spread : {-72, -36, 0, 36, 72}) {
+        crown.Add(Taper(ray(spread, 0.3), 0.11, ray(spread, 0.95), 0.012));
     }
-    crown.Paint(Coral, Ball(nape, 0.6));
+    for (const float spread : {-54, -18, 18, 54}) {
+        frill.Add(Web(nape, ray(spread - 18, 0.72), ray(spread + 18, 0.72), 0.05));
+    }
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
@@ -71,7 +79,7 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         .On(bones.Chest)
         .Add(Taper({0, 0.9, 0.25}, 0.44, {0, 1.38, 0.5}, 0.3));
     for (const float rib : {0, 1, 2}) {
-        model.Add("Breastplate", Claw, bones.Chest)
+        model.Add("Breastplate", Gold, bones.Chest)
             .Ink(0.6)
             .Add(Egg({0, 0.76 + 0.18 * rib, 0.5 + 0.08 * rib}, {0.33 - 0.03 * rib, 0.13, 0.24}));
     }
@@ -85,8 +93,9 @@ void SculptBody(Sculpture& model, const Bones& bones) {
     for (std::size_t index = 0; index + 1 < segments.size(); ++index) {
         const auto& [from, radius] = segments[index];
         const Vec3 to = segments[index + 1].Position;
-        model.Add("Segment", Shell, bones.Tail[(index + 1) / 2])
+        model.Add("Segment", Glossy(0x142858).To(0x30E0D0), bones.Tail[(index + 1) / 2])
             .Add(Drum(from, radius * 0.72f, to, radius * 0.9f).Grown(0.07))
+            .Tint(Gold)
             .AddBoth(Taper(to + Vec3(radius * 0.7f, 0, 0), 0.12, to + Vec3(radius + 0.24f, 0.1, -0.16), 0.015));
     }
     model.Add("Darts", Venom, bones.Tail[2])
@@ -103,13 +112,29 @@ void SculptLimbs(Sculpture& model, const Bones& bones) {
         .Add(Egg({0.62, 1.22, 0.38}, {0.34, 0.2, 0.28}).Turned({0, 0, -20}))
         .Add(Thorn({0.7, 1.28, 0.36}, {0.95, 1.4, 0.3}, {1.05, 1.65, 0.1}, 0.12));
     const Vec3 palm{1.04, 0.88, 1.12};
-    const auto tilted = [&](const Shape& shape) { return shape.TurnedAbout(palm, {24, -8, -22}); };
-    model.AddPair("Spade", Coral, arm.End)
-        .Add(tilted(Egg(palm, {0.44, 0.19, 0.38})))
-        .Paint(Chitin, tilted(Ball(palm + Vec3(0, 0.1, -0.3), 0.3)));
-    Piece& tines = model.AddPair("Tines", Claw, arm.End).Blend(0.005);
-    for (const float yaw : {-36, -12, 12, 38}) {
-        tines.Add(tilted(Blade(palm + Bearing(yaw * 1.4f, 0.22), palm + Bearing(yaw, 0.88, -0.1), 0.115, Axis::Up)));
+    const auto tilted = [&](const Shape& shape) { return shape.TurnedAbout(palm, {10, -8, -20}); };
+    const auto flat = [&](std::vector<Vec2> outline, float thickness) {
+        return tilted(Plate(palm, std::move(outline), thickness).Turned({90, 0, 0}));
+    };
+    model.AddPair("Spade", Crimson, arm.End)
+        .Faceted(0.6)
+        .Blend(0.1)
+        .Add(flat({{-0.14, -0.3},
+                   {0.16, -0.3},
+                   {0.62, -0.32},
+                   {0.44, -0.04},
+                   {0.5, 0.26},
+                   {0.04, 0.36},
+                   {-0.4, 0.26},
+                   {-0.36, -0.04}},
+                  0.12))
+        .Add(tilted(Taper(palm + Vec3(0, 0.03, -0.2), 0.2, palm + Vec3(0.03, 0.03, 0.3), 0.07)));
+    Piece& tines = model.AddPair("Tines", Claw, arm.End).Faceted(0.6).Blend(0.005);
+    for (const float across : {-0.28, -0.07, 0.15, 0.37}) {
+        const Vec3 root = palm + Vec3(across, 0, 0.26);
+        const float length = 0.66f - 0.5f * std::abs(across - 0.05f);
+        tines.Add(tilted(Thorn(root, root + Vec3(across * 0.3f, 0.08, length * 0.6f),
+                               root + Vec3(across * 0.2f, -0.1, length), 0.115)));
     }
     model.AddPair("MiddleLeg", Chitin).AddLimb(bones.Middle.Right, {0.13, 0.11, 0.05});
     model.AddPair("HindLeg", Chitin)
@@ -163,7 +188,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                             .Turn(bones.Chest, {-26, 0, 0})
                             .Turn(bones.Mandibles.Right, {0, 35, 0})
                             .Turn(bones.WingCases.Right, {35, -30, 0})
-                            .Bend(arm, {-30, 25, 45}, {-20, 25, 0})
+                            .Bend(arm, {-25, 35, 28}, {-20, 35, 0})
                             .Turn(bones.Tail, {-8, 0, 0})
                             .Both(rig);
     const Blow cleave{
@@ -174,7 +199,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Move(bones.Thorax, {0, -0.05, 0.35})
                       .Turn(bones.Chest, {20, 0, 0})
                       .Turn(bones.Head, {-12, 0, 0})
-                      .Bend(arm, {-14, -48, 0}, {-10, 22, 0})
+                      .Bend(arm, {-6, -48, 0}, {-8, 22, 0})
                       .Turn(bones.Tail, {24, 0, 0})
                       .Both(rig),
     };

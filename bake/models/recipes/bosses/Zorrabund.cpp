@@ -7,13 +7,13 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Jade = Matte(0x187860).To(0x68DCA0);
+constexpr Pigment Jade = Matte(0x3C9C7C).To(0xB8F4CC);
 constexpr Pigment DeepJade = Matte(0x2C9C78).To(0x144C50);
 constexpr Pigment Gold = Glossy(0xD08820).To(0xFFE470);
 constexpr Pigment Ivory = Matte(0xE8CC98).To(0xFFFAE8);
 constexpr Pigment Vermilion = Matte(0xB81C30).To(0xFF5038);
 constexpr Pigment Lacquer = Glossy(0x2C1830);
-constexpr Pigment Offering = Glowing(0xFF3048).To(0xFFB070);
+constexpr Pigment Offering = Glowing(0xFF5830).To(0xFFD060);
 
 constexpr float Speed = 4.8;
 constexpr Vec3 ShrineFloor{0, 2.05, -0.55};
@@ -33,11 +33,11 @@ Bones Rig(Skeleton& rig) {
     bones.NoseRing = rig.AddChain("NoseRing", bones.Head, {{0, 1.3, 2.32}, {0, 0.9, 2.45}}, 0.6)[0];
     bones.Shrine = rig.AddChain("Shrine", bones.Chest, {ShrineFloor, {0, 3.2, -0.55}}, 0.15)[0];
     bones.Roof = rig.Add("Roof", bones.Shrine, {0, 2.65, -0.55});
-    bones.FrontLamp = rig.AddChains("FrontLamp", bones.Roof, {{0.92, 2.7, 0.3}, {0.92, 2.2, 0.3}}, 0.8);
-    bones.BackLamp = rig.AddChains("BackLamp", bones.Roof, {{0.92, 2.7, -1.4}, {0.92, 2.2, -1.4}}, 0.8);
+    bones.FrontLamp = rig.AddChains("FrontLamp", bones.Roof, {{1.25, 2.62, 0.42}, {1.25, 2.1, 0.42}}, 0.8);
+    bones.BackLamp = rig.AddChains("BackLamp", bones.Roof, {{1.25, 2.62, -1.52}, {1.25, 2.1, -1.52}}, 0.8);
     bones.Tail = rig.AddChain("Tail", bones.Rump, {{0, 1.55, -1.7}, {0, 1.45, -2.1}, {0, 0.75, -2.3}}, 0.6);
-    bones.Fore = rig.AddLegs("Fore", bones.Chest, {0.72, 1.25, 0.55}, {0.88, 0.7, 0.8}, {0.88, 0.2, 0.55});
-    bones.Hind = rig.AddLegs("Hind", bones.Rump, {0.58, 1.2, -1.15}, {0.74, 0.68, -1.48}, {0.74, 0.2, -1.2});
+    bones.Fore = rig.AddLegs("Fore", bones.Chest, {0.92, 1.25, 0.55}, {1.12, 0.7, 0.8}, {1.12, 0.2, 0.55});
+    bones.Hind = rig.AddLegs("Hind", bones.Rump, {0.72, 1.2, -1.2}, {0.92, 0.68, -1.52}, {0.92, 0.2, -1.25});
     return bones;
 }
 
@@ -54,21 +54,21 @@ void SculptHead(Sculpture& model, const Bones& bones) {
                       .Detail(1.5)
                       .Blend(0.15)
                       .Add(Block({0, 1.62, 1.5}, {0.56, 0.46, 0.44}, 0.3).Turned({-18, 0, 0}))
-                      .Tint(Matte(0x78D8A8).To(0xC8F8D0))
+                      .Tint(Matte(0x207868).To(0x40A888))
                       .Add(Block({0, 1.32, 2}, {0.43, 0.22, 0.32}, 0.19))
                       .Paint(Lacquer, Egg({0.2, 1.45, 2.27}, {0.09, 0.09, 0.12}).Mirrored());
-    PaintEyes(head, {{0.29, 1.76, 1.9}, 0.33, {-22, 18, 0}, Glowing(0xFF4850).To(0xFFA060)});
+    PaintEyes(head, {{0.29, 1.76, 1.9}, 0.33, {-22, 18, 0}, Glowing(0xF01828, 0.7)});
     model.Add("Diadem", Gold, bones.Head)
         .Add(Blade({0, 1.8, 1.93}, {0, 2.52, 1.6}, 0.17, Axis::Forward))
         .AddBoth(Thorn({0.1, 1.9, 1.9}, {0.38, 2.08, 1.82}, {0.66, 2.14, 1.66}, 0.09));
     model.Add("Ruby", Offering, bones.Head).Ink(0.5).Add(Egg({0, 2.16, 1.81}, {0.09, 0.13, 0.08}));
     model.AddPair("Horn", Ivory, bones.Head)
         .Add(Tube({{{0.45, 1.85, 1.35}, 0.25},
-                   {{1.05, 1.88, 1.3}, 0.23},
-                   {{1.62, 2.05, 1.55}, 0.17},
-                   {{1.72, 2.35, 2.05}, 0.1},
-                   {{1.42, 2.55, 2.5}, 0.02}}))
-        .Paint(Gold, Ball({1.42, 2.55, 2.5}, 0.55))
+                   {{1.1, 1.88, 1.38}, 0.26},
+                   {{1.82, 2, 1.65}, 0.2},
+                   {{2.02, 2.3, 2.25}, 0.12},
+                   {{1.6, 2.6, 2.85}, 0.02}}))
+        .Paint(Gold, Ball({1.6, 2.6, 2.85}, 0.7))
         .Paint(Vermilion, Block({0.88, 1.88, 1.3}, {0.07, 0.4, 0.4}))
         .Paint(Gold, Block({1.12, 1.88, 1.3}, {0.06, 0.4, 0.4}));
     model.AddPair("Ear", DeepJade, bones.Head).Add(Blade({0.5, 1.55, 1.35}, {1.1, 1.35, 1.45}, 0.16, {0, 1, 1}));
@@ -82,11 +82,11 @@ void SculptHead(Sculpture& model, const Bones& bones) {
 void SculptBody(Sculpture& model, const Bones& bones) {
     model.Add("Body", Jade, bones.Chest)
         .Blend(0.25)
-        .Add(Egg({0, 1.42, 0.4}, {0.92, 0.82, 0.9}))
-        .Add(Egg({0, 1.3, -0.45}, {0.88, 0.7, 0.9}))
+        .Add(Egg({0, 1.42, 0.4}, {1.1, 0.85, 0.95}))
+        .Add(Egg({0, 1.3, -0.45}, {1.02, 0.7, 0.9}))
         .On(bones.Rump)
-        .Add(Egg({0, 1.28, -1.15}, {0.74, 0.62, 0.66}));
-    const Shape drape = Egg({0, 1.3, -0.5}, {1.06, 0.86, 1.6}).Within(Block({0, 1.6, -0.5}, {1.3, 0.78, 0.52}, 0.1));
+        .Add(Egg({0, 1.28, -1.15}, {0.88, 0.62, 0.66}));
+    const Shape drape = Egg({0, 1.3, -0.5}, {1.22, 0.86, 1.7}).Within(Block({0, 1.6, -0.5}, {1.3, 0.78, 0.52}, 0.1));
     model.Add("Caparison", Gold, bones.Chest)
         .Add(drape)
         .Paint(Vermilion, Block({0, 1.7, -0.5}, {1.4, 0.74, 0.4}))
@@ -95,6 +95,14 @@ void SculptBody(Sculpture& model, const Bones& bones) {
     model.Add("Beads", Vermilion, bones.Chest)
         .Detail(0.6)
         .Add(Ball(neck + Vec3(0, 0, 0.76), 0.16).Around(neck, 15).Turned({72, 0, 0}));
+    const Vec3 shoulder{1, 1.66, 0.55};
+    const Shape pauldron = Egg(shoulder, {0.52, 0.28, 0.5}).Turned({0, 0, -32});
+    model.AddPair("Pauldron", Gold, bones.Chest)
+        .Add(pauldron)
+        .Paint(Vermilion, Ball(shoulder + Vec3(0.2, 0.32, 0), 0.42));
+    model.AddPair("Spike", Ivory, bones.Chest)
+        .Add(Thorn(shoulder + Vec3(0.1, 0.18, 0), shoulder + Vec3(0.45, 0.36, 0), shoulder + Vec3(0.62, 0.62, 0.1),
+                   0.16));
     model.Add("Tail", Jade)
         .On(bones.Tail)
         .Add(Tube({{{0, 1.55, -1.7}, 0.12}, {{0, 1.48, -2.08}, 0.08}, {{0, 1.1, -2.26}, 0.07}}))
@@ -104,13 +112,13 @@ void SculptBody(Sculpture& model, const Bones& bones) {
     for (const auto& [leg, girth] : {std::pair{bones.Fore.Right, 0.5f}, std::pair{bones.Hind.Right, 0.45f}}) {
         const Vec3 hip = model.Rig()[leg.Upper].Pivot;
         const Vec3 hoof = model.Rig()[leg.End].Pivot;
-        model.AddPair("Leg", Matte(0x48C090).To(0x18645C))
+        model.AddPair("Leg", Matte(0x98E4B8).To(0x207868))
             .Blend(0.06)
-            .AddLimb(leg, {girth, 0.29, 0.22})
+            .AddLimb(leg, {girth, 0.33, 0.25})
             .Paint(Gold, Spiral(hip + Vec3(girth, 0.05, 0), 0.33).Turned({-15, 90, 0}));
         model.AddPair("Hoof", Gold, leg.End)
-            .Add(Drum(hoof + Vec3(0, -0.17, 0.04), 0.32, hoof + Vec3(0, 0.1, 0), 0.24).Grown(0.03))
-            .Carve(Block(hoof + Vec3(0, -0.1, 0.36), {0.025, 0.2, 0.16}), Lacquer);
+            .Add(Drum(hoof + Vec3(0, -0.17, 0.04), 0.36, hoof + Vec3(0, 0.1, 0), 0.28).Grown(0.03))
+            .Carve(Block(hoof + Vec3(0, -0.1, 0.4), {0.025, 0.2, 0.16}), Lacquer);
     }
 }
 
@@ -131,18 +139,20 @@ void AddRoof(Sculpture& model, Bone bone, Vec3 peak, Vec3 corner) {
         ridges.Add(
             Zigzag({{peak, 0.06}, {left, 0.06}, {end, 0.06}, {Lerp(peak, end, 1.12f) + Vec3(0, 0.24, 0), 0.02}}));
     }
-    ridges.Add(Ball(peak + Vec3(0, 0.06, 0), 0.13)).Add(Taper(peak, 0.07, peak + Vec3(0, 0.3, 0), 0.015));
 }
 
 void SculptShrine(Sculpture& model, const Bones& bones) {
-    model.Add("Plinth", Lacquer, bones.Shrine).Add(Block(ShrineFloor + Vec3(0, 0.04, 0), {0.64, 0.1, 0.62}, 0.03));
+    model.Add("Plinth", Lacquer, bones.Shrine).Add(Block(ShrineFloor + Vec3(0, 0.04, 0), {0.72, 0.1, 0.62}, 0.03));
     model.Add("Posts", Vermilion, bones.Shrine)
         .Add(Taper(ShrineFloor + Vec3(0.5, 0.1, 0.5), 0.075, ShrineFloor + Vec3(0.48, 0.55, 0.48), 0.07)
                  .Around(ShrineFloor, 4));
     model.Add("Light", Offering, bones.Shrine)
         .Ink(0)
         .Add(Block(ShrineFloor + Vec3(0, 0.34, 0), {0.38, 0.25, 0.38}, 0.08));
-    AddRoof(model, bones.Roof, {0, 3.04, -0.55}, {0.92, -0.36, 0.85});
+    AddRoof(model, bones.Roof, {0, 2.9, -0.55}, {1.25, -0.3, 0.97});
+    AddRoof(model, bones.Roof, {0, 3.16, -0.55}, {0.62, -0.2, 0.5});
+    model.Add("Loft", Offering, bones.Roof).Ink(0).Add(Block({0, 2.82, -0.55}, {0.34, 0.13, 0.27}, 0.03));
+    model.Add("Finial", Gold, bones.Roof).Add(Ball({0, 3.2, -0.55}, 0.12));
     for (const Bone lamp : {bones.FrontLamp[0], bones.BackLamp[0]}) {
         const Vec3 hook = model.Rig()[lamp].Pivot;
         model.AddPair("Lamp", Offering, lamp)
@@ -155,7 +165,7 @@ void SculptShrine(Sculpture& model, const Bones& bones) {
 
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Chest, bones.Head, 3.2};
-    const Pose stance = Pose().Turn(bones.Head, {-6, 0, 0});
+    const Pose stance = Pose().Turn(bones.Head, {-8, 0, 0}).Scale(bones.Head, Vec3(1.12));
     const auto chewing = [bones](float phase) {
         return Pose()
             .Turn(bones.Jaw, {5 + 5 * Wave(phase * 4), 4 * Wave(phase * 4 + 0.25f), 0})
@@ -209,7 +219,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Place(bones.Hind.Right, {0.55, 0.12, -0.6}, {70, -30, 0})
                       .Both(rig),
         .LastBreath =
-            Pose().Turn(bones.Head, {4, 0, 20}).Move(bones.Roof, {0.85, -0.65, 0}).Turn(bones.Roof, {0, 20, -32}),
+            Pose().Turn(bones.Head, {4, 0, 20}).Move(bones.Roof, {1.1, -0.55, 0}).Turn(bones.Roof, {0, 20, -32}),
     };
     return {
         Idling("idle", trunk, 3.4).Plus(stance).Plus(chewing),
