@@ -4,6 +4,7 @@
 #include "audio/AudioSoftLimiter.h"
 #include "audio/BossVoice.h"
 #include "audio/ChampionVoice.h"
+#include "audio/ClipPreloader.h"
 #include "audio/CuePlayer.h"
 #include "audio/MusicPlayer.h"
 #include "audio/RecallAudio.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::string_view InterfaceCuePrefix = "sfx_ui_";
 constexpr std::string_view DefaultRecallCue = "sfx_recall_start";
 constexpr float HighestVolumeScale = 1.15f;
+constexpr std::size_t RoomForAnyCueId = 64;
 
 constexpr std::string_view ThunderCue = "sfx_weather_thunder";
 constexpr float FaintestThunder = 0.45f;
@@ -34,7 +36,12 @@ struct AudioManager::Players {
           Variants(Chance), Music(context.Mixer, Library, Levels), Ambience(context.Mixer, Library, Levels),
           Champion(context.Mixer, Library, Skin, Levels, History, Chance),
           Boss(context.Mixer, Library.BossVoices, Levels, Variants),
-          Recall(context.Mixer, Skin, Levels, Variants, History), Cues(context.Mixer, Variants, Chance) {}
+          Recall(context.Mixer, Skin, Levels, Variants, History), Cues(context.Mixer, Library.Sfx, Variants, Chance) {
+        for (const ClipPools* pools : {&Library.BossVoices, &Library.ChampionVoice, &Library.Sfx}) {
+            Preloader.Add(*pools);
+        }
+        History.LastPlayedSfxCue.reserve(RoomForAnyCueId);
+    }
 
     Random Chance;
     const AudioLibrary Library;
@@ -42,6 +49,7 @@ struct AudioManager::Players {
     MixLevels Levels;
     VariantPicker Variants;
     PlayHistory History;
+    ClipPreloader Preloader;
 
     MusicPlayer Music;
     AmbiencePlayer Ambience;
@@ -60,7 +68,7 @@ AudioManager::AudioManager(const Engine::Context& context)
 AudioManager::AudioManager(const Engine::Context& context, const Core::Skins::ResolvedCharacterSkin& skin)
     : AudioManager(context) {
     _players->Skin.Bind(skin.BaselineOnly().SkinId(), skin.VanillaAudio(), skin.VanillaAudio());
-    _players->Champion.SyncCategories();
+    OnSkinBound(false);
 }
 
 AudioManager::~AudioManager() {
@@ -73,6 +81,7 @@ void AudioManager::Update() {
     _players->Ambience.Tick(dt);
     _players->Levels.Tick(dt, IsZarnVoicePlaying());
     RefreshVolumes();
+    _players->Preloader.Tick();
 }
 
 void AudioManager::OnSceneLoaded(std::string_view sceneName) {
@@ -255,6 +264,9 @@ void AudioManager::OnSkinBound(bool changed) {
         _players->Cues.StopCombatVoices();
     }
     _players->Champion.SyncCategories();
+    if (const ProfileRef& profile = Skin().ActiveSkinAudioProfile()) {
+        _players->Preloader.Add(*profile);
+    }
 }
 
 void AudioManager::SilenceSkin() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 namespace Tarnwick::Audio {
 namespace {
 
@@ -39,7 +41,9 @@ bool BossVoice::TryPlay(EnemyArchetypeId bossId, BossVoiceCue cue, bool champion
         (isSpell && (championSpeaks || _source.IsPlaying() || now - _lastSpellTime < SpellSpacingSeconds))) {
         return false;
     }
-    const std::string key = fmt::format("boss_{}_{}", name, MomentName(cue));
+    fmt::memory_buffer keyOnStack;
+    fmt::format_to(std::back_inserter(keyOnStack), "boss_{}_{}", name, MomentName(cue));
+    const std::string_view key(keyOnStack.data(), keyOnStack.size());
     const auto clips = _lines.Find(key);
     if (clips.empty()) {
         return false;

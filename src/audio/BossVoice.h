@@ -12,7 +12,9 @@ namespace Tarnwick::Audio {
 class BossVoice {
 public:
     BossVoice(Engine::Mixer& mixer, const ClipPools& lines, const MixLevels& levels, VariantPicker& variants)
-        : _lines(lines), _levels(levels), _variants(variants), _source(mixer) {}
+        : _lines(lines), _levels(levels), _variants(variants), _source(mixer) {
+        _variants.Reserve(lines);
+    }
 
     bool TryPlay(Core::EnemyArchetypeId bossId, BossVoiceCue cue, bool championSpeaks, double now);
     void ResetForNewRun();

@@ -22,10 +22,14 @@ constexpr float HighestComboPitchOffset = 0.24f;
 
 } // namespace
 
-CuePlayer::CuePlayer(Engine::Mixer& mixer, VariantPicker& variants, Random& random)
+CuePlayer::CuePlayer(Engine::Mixer& mixer, const ClipPools& stockCues, VariantPicker& variants, Random& random)
     : _variants(variants), _random(random) {
     for (int voice = 0; voice < SfxPoolSize; ++voice) {
         _voices.emplace_back(mixer);
+    }
+    _variants.Reserve(stockCues);
+    for (const auto& [cueId, clips] : stockCues.All()) {
+        _throttle.Reserve(cueId, MixProfileFor(cueId).MaxPerWindow);
     }
 }
 

@@ -26,7 +26,8 @@ class CuePlayer {
 public:
     static constexpr int SfxPoolSize = 10;
 
-    CuePlayer(Engine::Mixer& mixer, VariantPicker& variants, Random& random);
+    /// `stockCues` are those to make room for; any other may be played too.
+    CuePlayer(Engine::Mixer& mixer, const ClipPools& stockCues, VariantPicker& variants, Random& random);
 
     /// The clip that began, or null when the cue was dropped.
     ClipRef Play(const CueRequest& request, double now);

@@ -12,6 +12,10 @@ constexpr float InaudibleLevel = 0.0015f;
 LoopingLayer::LoopingLayer(Engine::Mixer& mixer, ClipRef clip) : _source(mixer) {
     _source.SetClip(std::move(clip));
     _source.SetLoop(true);
+    // Started and held at once, so that its stream is opened now rather than when the weather turns mid-fight.
+    _source.SetVolume(0.0f);
+    _source.Play();
+    _source.Pause();
 }
 
 void LoopingLayer::SetLevel(float level) {

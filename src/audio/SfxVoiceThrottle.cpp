@@ -22,15 +22,9 @@ bool SfxVoiceThrottle::TryAcquire(std::string_view cueId, double now, int maxPer
     if (cueId.empty()) {
         return false;
     }
-    const auto known = _plays.find(cueId);
-    if (known == _plays.end()) {
-        _plays.emplace(cueId, std::vector{now});
-        return true;
-    }
-
-    std::vector<double>& plays = known->second;
+    std::vector<double>& plays = PlaysOf(cueId);
     const auto age = [now](double time) { return static_cast<float>(now - time); };
-    if (age(plays.back()) < minGapSeconds) {
+    if (!plays.empty() && age(plays.back()) < minGapSeconds) {
         return false;
     }
     std::erase_if(plays, [&](double time) { return age(time) > std::max(windowSeconds, ShortestWindowSeconds); });
@@ -39,6 +33,21 @@ bool SfxVoiceThrottle::TryAcquire(std::string_view cueId, double now, int maxPer
     }
     plays.push_back(now);
     return true;
+}
+
+void SfxVoiceThrottle::Reserve(std::string_view cueId, int maxPerWindow) {
+    PlaysOf(cueId).reserve(static_cast<std::size_t>(std::max(maxPerWindow, 1)));
+}
+
+void SfxVoiceThrottle::Reset() {
+    for (auto& [cueId, plays] : _plays) {
+        plays.clear();
+    }
+}
+
+std::vector<double>& SfxVoiceThrottle::PlaysOf(std::string_view cueId) {
+    const auto known = _plays.find(cueId);
+    return known != _plays.end() ? known->second : _plays[std::string(cueId)];
 }
 
 float SfxVoiceThrottle::SliderToPerceptualGain(float slider01) {

@@ -20,7 +20,9 @@ public:
     bool TryAcquire(std::string_view cueId, double now);
     /// Whether the cue may play now; if so, the play is counted. Ids are compared exactly.
     bool TryAcquire(std::string_view cueId, double now, int maxPerWindow, float windowSeconds, float minGapSeconds);
-    void Reset() { _plays.clear(); }
+    /// Makes room for a cue, so that not even its first play allocates.
+    void Reserve(std::string_view cueId, int maxPerWindow);
+    void Reset();
 
     static float SliderToPerceptualGain(float slider01);
     /// Turns each new cue down by how many sound at once, itself included.
@@ -31,9 +33,11 @@ public:
     static float LinearToDecibels(float linear01);
 
 private:
+    std::vector<double>& PlaysOf(std::string_view cueId);
+
     int _defaultMaxPerWindow;
     float _defaultWindowSeconds;
-    /// Oldest first. Never empty: a window is only ever cleared by the play that then enters it.
+    /// Oldest first. The last play is always there: a window is only ever emptied by the play that then enters it.
     Text::Map<std::vector<double>> _plays;
 };
 

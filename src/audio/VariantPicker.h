@@ -12,9 +12,15 @@ public:
 
     /// `variants` must not be empty.
     const ClipRef& Pick(std::string_view key, std::span<const ClipRef> variants);
-    void Forget() { _lastIndex.clear(); }
+    /// Makes room for these sounds, so that not even their first pick allocates.
+    void Reserve(const ClipPools& sounds);
+    void Forget();
 
 private:
+    static constexpr int NeverPicked = -1;
+
+    int& LastIndexOf(std::string_view key);
+
     Random& _random;
     Text::MapIgnoreCase<int> _lastIndex;
 };

@@ -77,6 +77,7 @@ void ZarnVoiceDirector::RegisterCategory(std::string_view categoryKey, int clipC
         Category& category = _categories[std::string(categoryKey)];
         category.Count = clipCount;
         category.Bag.clear();
+        category.Bag.reserve(static_cast<std::size_t>(clipCount));
     }
 }
 

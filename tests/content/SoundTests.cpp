@@ -126,6 +126,22 @@ TEST_F(BakedSounds, EverySkinCanRecallAndItsProfileListsExactlyItsClips) {
     }
 }
 
+TEST_F(BakedSoundsSlow, ShortClipsAreDecodedOneAFrameBeforeAnyoneAsks) {
+    const SkinDefinitionRef halcyra = catalog.GetRegistry()->FindById("zarn_halcyra");
+    const AudioLease lease = loader.TryAcquireAudioProfile(*halcyra);
+    AudioManager audio(runtime.GetContext(), catalog.ResolveDefinition(halcyra));
+    audio.ApplySkinAudioProfile(catalog.ResolveDefinition(halcyra));
+
+    std::vector<ClipRef> clips;
+    for (const char* folder : {"Audio/SFX", "Audio/Voice/Zarn", "Audio/Voice/Bosses", "Audio/Skins/Halcyra"}) {
+        std::ranges::copy(ClipsIn(folder), std::back_inserter(clips));
+    }
+    for (auto waiting = std::ssize(clips); waiting >= 0; --waiting) {
+        ASSERT_EQ(std::ranges::count_if(clips, &AudioClip::AwaitsDecoding), waiting);
+        audio.Update();
+    }
+}
+
 TEST_F(BakedSoundsSlow, OneShotsAreLevelAndNeitherClipNorClick) {
     for (const char* folder :
          {"Audio/SFX", "Audio/Voice/Zarn", "Audio/Voice/Bosses", "Audio/Skins/Halcyra", "Audio/Skins/JubbletonParty"}) {

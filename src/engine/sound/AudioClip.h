@@ -9,7 +9,7 @@
 
 namespace Tarnwick::Engine {
 
-/// A mono or stereo sound. An Ogg clip stays compressed until it is first played, and a long one for good.
+/// A mono or stereo sound. An Ogg clip stays compressed until its samples are needed, and a long one for good.
 class AudioClip {
 public:
     struct Format {
@@ -36,6 +36,8 @@ public:
     float Length() const;
 
     bool IsStreamed() const;
+    /// Whether playing it would first have to decode it whole.
+    bool AwaitsDecoding() const { return _samples.empty() && !_ogg.empty() && !IsStreamed(); }
     /// Every sample, interleaved; decoded on the first call. Main thread only.
     std::span<const float> Samples() const;
     /// The compressed file; empty for a clip of raw samples.

@@ -1,6 +1,6 @@
 #include "engine/sound/AudioSource.h"
 
-#include "engine/sound/Playback.h"
+#include "engine/sound/PlaybackPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayScheduled(double clockTime) {
     if (_clip) {
-        _mixer.Replace(_channel, std::make_unique<Playback>(_clip, _loop, std::llround(clockTime * Mixer::Frequency)));
+        const std::int64_t startFrame = std::llround(clockTime * Mixer::Frequency);
+        _mixer.Replace(_channel, &_mixer._playbacks->Create(_clip, _loop, startFrame));
     }
 }
 
@@ -72,7 +73,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsUnderWay() const {
-    return _channel.Owned && !_channel.Owned->HasEnded();
+    const Playback* const playback = _channel.Wanted;
+    return playback != nullptr && !playback->HasEnded();
 }
 
 } // namespace Tarnwick::Engine

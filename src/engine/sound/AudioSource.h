@@ -35,6 +35,7 @@ public:
     void SetPan(float pan);
 
     /// Resumes when paused, and otherwise starts from the beginning. Does nothing without a clip.
+    /// Allocates only to start a clip that is streamed or still awaits decoding.
     void Play();
     /// Starts from the beginning at this very sample of the audio clock, or at once when that has passed.
     void PlayScheduled(double clockTime);

@@ -1,6 +1,6 @@
 #include "engine/sound/Mixer.h"
 
-#include "engine/sound/Playback.h"
+#include "engine/sound/PlaybackPool.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,7 +24,7 @@ void Fade(std::span<float> samples, bool out) {
 
 } // namespace
 
-Mixer::Mixer() : _scratch(ClipReader::MaxReadFrames * 2) {}
+Mixer::Mixer() : _playbacks(std::make_unique<PlaybackPool>(MaxSources)), _scratch(ClipReader::MaxReadFrames * 2) {}
 
 Mixer::~Mixer() = default;
 
@@ -94,15 +94,15 @@ Mixer::Channel& Mixer::ClaimChannel() {
     return *channel;
 }
 
-void Mixer::Replace(Channel& channel, std::unique_ptr<Playback> playback) {
-    channel.Wanted = playback.get();
+void Mixer::Replace(Channel& channel, Playback* playback) {
+    const Playback* const previous = channel.Wanted.exchange(playback);
     channel.Paused = false;
 
     // The block under way may have missed the change; the one after it lets go of the old playback for certain.
     const std::uint64_t blocksDone = _blocksDone;
-    std::erase_if(_retired, [&](const Retired& retired) { return retired.SafeAtBlock <= blocksDone; });
-    if (auto previous = std::exchange(channel.Owned, std::move(playback))) {
-        _retired.push_back({.Owned = std::move(previous), .SafeAtBlock = blocksDone + 2});
+    _playbacks->Collect(blocksDone);
+    if (previous != nullptr) {
+        _playbacks->Retire(*previous, blocksDone + 2);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace Tarnwick::Engine {
 
 class Playback;
+class PlaybackPool;
 struct MixBlock;
 
 /// Sums every `AudioSource` into one stereo stream and keeps the audio clock.
@@ -51,8 +52,7 @@ private:
     friend class AudioSource;
 
     struct Channel {
-        bool InUse = false;              ///< Main thread only.
-        std::unique_ptr<Playback> Owned; ///< Main thread only.
+        bool InUse = false; ///< Main thread only.
 
         std::atomic<Playback*> Wanted = nullptr;
         std::atomic<float> Volume = 1.0f;
@@ -63,21 +63,15 @@ private:
         Playback* Sounding = nullptr; ///< Audio thread only.
     };
 
-    /// A playback that the audio thread may still be fading out.
-    struct Retired {
-        std::unique_ptr<Playback> Owned;
-        std::uint64_t SafeAtBlock = 0;
-    };
-
     Channel& ClaimChannel();
-    /// Gives the channel a new playback, or none.
-    void Replace(Channel& channel, std::unique_ptr<Playback> playback);
+    /// Gives the channel a new playback from the pool, or none.
+    void Replace(Channel& channel, Playback* playback);
 
     void Advance(std::int64_t frames, std::span<float> output);
     static void MixChannel(Channel& channel, const MixBlock& block);
 
     std::array<Channel, MaxSources> _channels;
-    std::vector<Retired> _retired;
+    std::unique_ptr<PlaybackPool> _playbacks;
 
     std::atomic<std::int64_t> _clockFrames = 0;
     std::atomic<std::uint64_t> _blocksDone = 0;

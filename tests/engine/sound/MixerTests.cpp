@@ -165,6 +165,20 @@ TEST_F(MixerTest, AStoppedClipIsFreedOnTheMainThreadOnceItHasFadedOut) {
     EXPECT_TRUE(clip.expired());
 }
 
+TEST_F(MixerTest, ABurstOfRestartsLeavesTheFadingSoundAndOtherSourcesAlone) {
+    AudioSource other(mixer);
+    other.SetClip(Counting(1000));
+    other.Play();
+    Play(Steady(1));
+    Pull(256);
+    for (std::size_t restart = 0; restart < 3 * Mixer::MaxSources; ++restart) {
+        Play(Steady(0.25f));
+    }
+    const std::vector<float> left = PullLeft(256);
+    EXPECT_NEAR(left.front(), 256.0f + 1.0f + 0.25f, 0.01f);
+    EXPECT_NEAR(left.back(), 511.0f + 0.25f, 0.01f);
+}
+
 TEST_F(MixerTest, SourcesMayComeAndGoWhileAnotherThreadRenders) {
     const std::jthread audioThread([&](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
