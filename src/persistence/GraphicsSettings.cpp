@@ -28,7 +28,7 @@ constexpr ShaderSwitch FoliageSway{PropertyId{"_QuarnFoliageSwayScale"}, Propert
 constexpr ShaderSwitch ContactShadows{PropertyId{"_QuarnContactShadowScale"}, PropertyId{"_QuarnContactShadowSet"}};
 
 /// The quality levels, as how long meshes hold on to their finer detail. The presets are spread evenly over them.
-constexpr std::array QualityLevelDetailBias{0.4f, 0.6f, 0.8f, 0.9f, 1.0f, 1.25f};
+constexpr std::array QualityLevelDetailBias{0.3f, 0.55f, 0.8f, 0.9f, 1.0f, 1.25f};
 constexpr int FullTextureQuality = 2;
 
 constexpr Engine::TemporalSettings Temporal{

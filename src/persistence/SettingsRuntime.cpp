@@ -27,6 +27,8 @@ SettingsRuntime::SettingsRuntime(Engine::Scene& scene, Audio::AudioManager& audi
       _linuxLayoutHint(KeyboardLayoutResolver::ReadLinuxOsLayoutHint(_platform)) {
     LoadSettings();
     LoadStats();
+    // The first scene's music starts before that scene applies anything, and a muted game must not blare meanwhile.
+    ApplyAudio();
 }
 
 void SettingsRuntime::LoadSettings() {

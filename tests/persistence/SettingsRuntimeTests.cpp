@@ -64,7 +64,7 @@ TEST_F(SettingsRuntimeTest, PresetsReachTheRendererAndEverythingInTheScene) {
     EXPECT_EQ(World.Settings.RenderScale, 0.65f);
     EXPECT_EQ(World.Settings.MipLimit, 2);
     EXPECT_EQ(World.Settings.MsaaSamples, 1);
-    EXPECT_LT(World.Settings.DetailBias, 1.0f);
+    EXPECT_EQ(World.Settings.DetailBias, 0.3f);
     EXPECT_FALSE(World.Settings.AnisotropicFiltering);
     EXPECT_EQ(World.Settings.Shadows.Quality, Engine::ShadowQuality::Off);
     EXPECT_EQ(sun.Shadows, Engine::LightShadows::None);
@@ -99,6 +99,14 @@ TEST_F(SettingsRuntimeTest, TheFileKeepsAnOptionThatThisDeviceLacks) {
     EXPECT_EQ(camera.AntiAliasing, Engine::PostAntiAliasing::Fxaa);
     Restart();
     EXPECT_EQ(Live().GetAntiAliasingOption(), AntiAliasingOption::Msaa4x);
+}
+
+TEST_F(SettingsRuntimeTest, SavedVolumesHoldFromStartUpBeforeAnySceneAppliesThem) {
+    Live().MasterVolume = 0.0f;
+    Apply();
+    Sound.SetVolumes(1.0f, 1.0f, 1.0f);
+    Restart();
+    EXPECT_EQ(Sound.Volumes().MasterVolume, 0.0f);
 }
 
 TEST_F(SettingsRuntimeTest, VolumesPacingAndCursorTakeEffectAtOnce) {
