@@ -1,5 +1,10 @@
+#include "engine/animation/AnimationPlayer.h"
 #include "skins/CharacterSkinCatalog.h"
+#include "skins/SkinAnimationClipMap.h"
+#include "skins/SkinAnimationClipResolver.h"
 #include "skins/SkinAssetLoader.h"
+#include "skins/SkinSubmeshSemanticBinder.h"
+#include "skins/SkinUiProfileSO.h"
 #include "skins/redemption/LocalRewardCodeBackend.h"
 #include "support/TestRuntime.h"
 
@@ -45,6 +50,30 @@ TEST_F(ShippedSkins, EachHasColoursOfItsOwnAndTheSameRecallTime) {
         EXPECT_EQ(skin.ResolveRecallVfx().RecallDurationSeconds, 4.0f) << "a skin must not change the rules";
     }
     EXPECT_EQ(boltColours.size(), 5U);
+}
+
+TEST_F(ShippedSkins, EachIsWholeWithEveryClipAndNoSlotOfUnknownUse) {
+    const auto registry = Catalog.GetRegistry();
+    for (const SkinDefinitionRef& definition : registry->Skins) {
+        SCOPED_TRACE(definition->SkinId);
+        EXPECT_THAT(definition->ValidateIntegrity("Skin", registry->DefaultSkin.get()), testing::IsEmpty());
+        const VisualLease visual = Loader.TryAcquireVisualProfile(*definition);
+        ASSERT_TRUE(visual && Loader.TryAcquireVfxProfile(*definition) && Loader.TryAcquireAudioProfile(*definition));
+        EXPECT_NE(definition->UiProfile->ResolveThumbnail(nullptr), nullptr);
+
+        const Engine::SceneObject& model = Runtime.GetScene().Instantiate(*visual.Profile()->VisualModelAsset);
+        const SkinHierarchyInspection slots = SkinSubmeshSemanticBinder::InspectHierarchy(
+            model, visual.Profile().get(), registry->DefaultSkin->VisualProfile.get());
+        EXPECT_NE(slots.PrimarySkinnedRenderer, nullptr);
+        EXPECT_FALSE(slots.Plan.HasUnknowns()) << slots.Plan.FormatDiagnosticSummary();
+
+        const auto players = model.GetComponentsInChildren<Engine::AnimationPlayer>();
+        ASSERT_EQ(players.size(), 1U);
+        const auto clips = SkinAnimationClipMap::FromAnimation(*players.front(), visual.Profile())
+                               .ValidateRequiredClips(SkinAnimationClipResolver::ZarnGameplayRequiredClips);
+        EXPECT_TRUE(clips.IsValid()) << clips.FormatDiagnosticSummary();
+    }
+    EXPECT_THAT(Runtime.GetAssets().MissingPaths(), testing::IsEmpty());
 }
 
 TEST_F(ShippedSkins, TheRewardCodeComesFromItsFileAndNamesTheSkinThatNeedsIt) {
