@@ -1,0 +1,117 @@
+#include "engine/render/RenderWorld.h"
+#include "support/AllocationCounter.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedPlayer.h"
+
+#include <chrono>
+
+namespace Tarnwick::Game {
+namespace {
+
+using Core::EnemyArchetypeId;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The real arena, with the champion fighting in the middle of a horde that is kept at full strength.
+class Melee {
+public:
+    Melee(int preset, int enemies, bool draws)
+        : _game({.Assets = Testing::AssetSource::Game, .Draws = draws}), _enemies(enemies) {
+        Persistence::SettingsData settings = _game.Services().Settings.Settings();
+        settings.ApplyQualityPreset(preset);
+        settings.FullscreenMode = Persistence::ScreenModes::Windowed;
+        settings.ResolutionWidth = 1280;
+        settings.ResolutionHeight = 720;
+        _game.Services().Settings.ApplyAndSave(settings);
+        _stage.Champion.TeleportToWorldPosition({});
+        _stage.Enemies.Waves().JumpToWaveForTest(17);
+    }
+
+    /// Nothing is collected, so that no hand of augments stops the fight.
+    void PlayFrame() {
+        _stage.Pickups.OnXpCollected = nullptr;
+        Reinforce();
+        _player.KeepAlive();
+        _player.PlayFrame();
+    }
+
+    Testing::TestGame& Game() { return _game; }
+
+private:
+    static constexpr std::array Mix{
+        EnemyArchetypeId::MeleeMinion,  EnemyArchetypeId::CasterMinion,  EnemyArchetypeId::SkelvarWolf,
+        EnemyArchetypeId::MeleeMinion,  EnemyArchetypeId::VoidSkitterer, EnemyArchetypeId::MeleeMinion,
+        EnemyArchetypeId::CasterMinion, EnemyArchetypeId::SkelvarWolf,   EnemyArchetypeId::MiniBrokka,
+    };
+    static constexpr std::array Heavies{EnemyArchetypeId::QuarnGolem, EnemyArchetypeId::SiegeCannon,
+                                        EnemyArchetypeId::ToxicWobbrel, EnemyArchetypeId::SuperMinionMecha};
+
+    void Reinforce() {
+        Core::HordeSimulationCore& horde = _stage.Enemies.Sim();
+        while (horde.ActiveCount() < _enemies) {
+            const EnemyArchetypeId kind =
+                ++_spawned % 12 == 0 ? Heavies[_spawned / 12 % Heavies.size()] : Mix[_spawned % Mix.size()];
+            const Vec2 spot = ToGround(_stage.Champion.GetTransform().Position()) +
+                              _random.OnUnitCircle() * _random.Range(4.0f, 11.0f);
+            horde.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind),
+                             _stage.Map->ResolveNearestWalkable(spot, 1.0f), {.HpScale = 4.0f}, Core::SpawnCap::Bypass);
+        }
+    }
+
+    Testing::LogCapture _quiet;
+    Testing::TestGame _game;
+    ArenaGameDirector& _director = _game.LoadArena();
+    ArenaStage& _stage = _director.Stage();
+    Testing::ScriptedPlayer _player{_game, _director};
+    Random _random{1};
+    int _enemies;
+    std::size_t _spawned = 0;
+};
+
+void ArenaFrame(benchmark::State& state) {
+    Melee melee(Persistence::QualityPresets::High, static_cast<int>(state.range(0)), false);
+    for (int frame = 0; frame < 3600; ++frame) {
+        melee.PlayFrame();
+    }
+
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    const Bench::AllocationCounter allocations;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        melee.PlayFrame();
+        frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+    }
+    allocations.Report(state);
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100];
+}
+BENCHMARK(ArenaFrame)->Arg(180)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+void ArenaRender(benchmark::State& state, int preset, int enemies) {
+    Melee melee(preset, enemies, true);
+    for (int frame = 0; frame < 90; ++frame) {
+        melee.PlayFrame();
+    }
+
+    double draws = 0.0;
+    double triangles = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        melee.PlayFrame();
+        const Engine::RenderStats& stats = melee.Game().GetContext().Render.Stats;
+        draws += stats.DrawCalls;
+        triangles += stats.Triangles;
+    }
+    state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(ArenaRender, High, Persistence::QualityPresets::High, 180)
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ArenaRender, Toaster, Persistence::QualityPresets::Toaster, 70)
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Tarnwick::Game
