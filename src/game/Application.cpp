@@ -4,6 +4,7 @@
 #include "game/ArenaMap.h"
 #include "game/FallbackScenes.h"
 #include "game/arena/ArenaGameDirector.h"
+#include "game/menu/MainMenuController.h"
 #include "player/shadow/ZarnShadowPresenceRig.h"
 #include "player/skin/ZarnSkinBinding.h"
 
@@ -46,6 +47,9 @@ Application::~Application() {
 void Application::RegisterComponents() {
     Engine::ComponentRegistry& registry = _scene.GetContext().Components;
     Player::ZarnShadowPresenceRig::RegisterComponent(registry);
+    registry.Add("MainMenuController", [this](Engine::SceneObject& object, const Json&) -> Engine::Component& {
+        return object.AddComponent<MainMenuController>(_services);
+    });
     registry.Add("ArenaGameDirector", [this](Engine::SceneObject& object, const Json&) -> Engine::Component& {
         return object.AddComponent<ArenaGameDirector>(_services);
     });

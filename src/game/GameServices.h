@@ -34,6 +34,8 @@ struct GameServices {
     Core::UiPlatformProfile UiProfile;
     UI::UiTheme Theme;
     UI::UiFactory Widgets;
+    /// The maker's splash plays once a launch, however often the menu is entered.
+    bool SplashShown = false;
 };
 
 } // namespace Tarnwick::Game

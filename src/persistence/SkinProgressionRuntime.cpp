@@ -16,16 +16,12 @@ using namespace Core::Skins;
 constexpr std::string_view FileName = "skins_progression.json";
 constexpr int DefaultMilestoneWaves = 25;
 
-int MilestoneWaves(const CharacterSkinDefinitionSO& skin) {
-    return skin.Unlock.RequiredThreshold > 0 ? skin.Unlock.RequiredThreshold : DefaultMilestoneWaves;
-}
-
 bool IsEarnedByWaves(const CharacterSkinDefinitionSO& skin, int wavesCleared) {
     return !skin.IsVanillaBaseline && skin.IsAvailableInCurrentRelease() &&
            skin.Unlock.Mode == SkinUnlockMode::GameplayMilestone &&
            Text::EqualsIgnoreCase(skin.Unlock.ConditionKey,
                                   SkinProgressionRuntime::SingleRunWavesClearedConditionKey) &&
-           wavesCleared >= MilestoneWaves(skin);
+           wavesCleared >= SkinProgressionRuntime::MilestoneWaves(skin);
 }
 
 } // namespace
@@ -146,6 +142,10 @@ SkinDefinitionRef SkinProgressionRuntime::UnlockEarnedMilestoneSkins() {
 void SkinProgressionRuntime::NotifyRunEnded() {
     _currentRunWavesCleared = 0;
     _isRunActive = false;
+}
+
+int SkinProgressionRuntime::MilestoneWaves(const Skin& skin) {
+    return skin.Unlock.RequiredThreshold > 0 ? skin.Unlock.RequiredThreshold : DefaultMilestoneWaves;
 }
 
 std::string SkinProgressionRuntime::FormatMilestoneProgressLabel(const Skin& skin) const {

@@ -55,6 +55,8 @@ public:
     /// Counts one wave. Returns the skin that this earned, the last of several, or null.
     Core::Skins::SkinDefinitionRef NotifyWaveCleared();
     void NotifyRunEnded();
+    /// The waves that one run must clear to earn a milestone skin.
+    static int MilestoneWaves(const Skin& skin);
     /// Empty for a skin that no milestone unlocks.
     std::string FormatMilestoneProgressLabel(const Skin& skin) const;
 

@@ -4,6 +4,7 @@
 #include "game/Application.h"
 #include "game/SceneNames.h"
 #include "game/arena/ArenaGameDirector.h"
+#include "game/menu/MainMenuController.h"
 #include "support/TestRuntime.h"
 
 namespace Tarnwick::Testing {
@@ -41,6 +42,13 @@ public:
     Game::ArenaGameDirector& LoadArena() {
         LoadScene(Game::ArenaScene);
         return *GetScene().FindComponent<Game::ArenaGameDirector>();
+    }
+
+    /// As on a return from the arena: without the splash.
+    Game::MainMenuController& LoadMenu() {
+        Services().SplashShown = true;
+        LoadScene(Game::MainMenuScene);
+        return *GetScene().FindComponent<Game::MainMenuController>();
     }
 
 private:
