@@ -14,7 +14,7 @@ int main(int argc, char** argv) try {
                              .Title = "Tarnwick",
                              .Platform = Engine::PlatformFacts::Detect("Pellimore", "Tarnwick")});
     const Game::Application application(runtime);
-    runtime.GetScene().Load(Game::ArenaScene);
+    runtime.GetScene().Load(Game::MainMenuScene);
     return runtime.Run();
 } catch (const Engine::PlatformError& error) {
     Log::Error("tarnwick: {}", error.what());

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformFacts.h"
+#include "engine/platform/QuitRequest.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"

@@ -8,6 +8,10 @@
 #include "player/status/ZarnStatusVfxRig.h"
 #include "vfx/environment/QuarnChunkCuller.h"
 
+namespace Tarnwick::Persistence {
+class SettingsRuntime;
+}
+
 namespace Tarnwick::Game {
 
 struct GameServices;
