@@ -92,8 +92,8 @@ void MainMenuController::BuildMenuUi() {
     const UI::Place everywhere = UI::Place::Fill();
 
     MainMenuActions actions{.Play = [this] { StartGame(); },
-                                  .OpenSkins = [this] { OpenSkinsGallery(); },
-                                  .OpenSettings = [this] { OpenSettings(); }};
+                            .OpenSkins = [this] { OpenSkinsGallery(); },
+                            .OpenSettings = [this] { OpenSettings(); }};
     if (!GetContext().Platform.IsMobile) {
         actions.Quit = [this] { GetContext().Quit.Request(0); };
     }
@@ -103,7 +103,8 @@ void MainMenuController::BuildMenuUi() {
         UI::SettingsHost{.OnClose = [this] { OnSettingsClosed(); }, .UseHostArchBackdrop = true});
     _gallery = &root.Add<UI::SkinsGalleryUI>("SkinsGalleryScreen", everywhere, ui, canvas.Object(),
                                              _services.ForChampion(), [this] { OnSkinsGalleryClosed(); });
-    _fadeOverlay = &UI::CreateImage(root, "FadeOverlay", everywhere, UI::Flat(Core::ArtBible::ShadowDeep.WithAlpha(0.0f)));
+    _fadeOverlay =
+        &UI::CreateImage(root, "FadeOverlay", everywhere, UI::Flat(Core::ArtBible::ShadowDeep.WithAlpha(0.0f)));
     _screen->FocusPlay();
 }
 

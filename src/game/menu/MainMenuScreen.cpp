@@ -55,7 +55,8 @@ MainMenuScreen::MainMenuScreen(const UiSeat& seat, UiFactory& ui, const Persiste
                                const MainMenuActions& actions)
     : UiNode(seat), _ui(ui),
       _arch(ui.CreateResponsiveArchBackdrop(*this, "MainMenuArchOverlay", ArchVisuals::ArchWithPortrait, {})),
-      _content(_arch.ContentFrame().Add("MainMenuContent")), _safeArea(CreateSafeArea(*this, "SafeArea")), _size(*this), _canQuit(static_cast<bool>(actions.Quit)) {
+      _content(_arch.ContentFrame().Add("MainMenuContent")), _safeArea(CreateSafeArea(*this, "SafeArea")), _size(*this),
+      _canQuit(static_cast<bool>(actions.Quit)) {
     _content.SetModal(true);
     if (ui[Art::MainMenuArchOverlay]) {
         CreateArchPinMask(_content, "PinMask_Title", 0.628f, 0.693f);
@@ -63,7 +64,8 @@ MainMenuScreen::MainMenuScreen(const UiSeat& seat, UiFactory& ui, const Persiste
     }
     BuildTitle();
     BuildPlayRibbon(actions.Play);
-    _rows[SkinsRow] = &BuildRow("SKINS", ui.Theme().FirstOf({Art::IconMenuSkins, Art::IconMenuTrophy}), actions.OpenSkins);
+    _rows[SkinsRow] =
+        &BuildRow("SKINS", ui.Theme().FirstOf({Art::IconMenuSkins, Art::IconMenuTrophy}), actions.OpenSkins);
     _rows[SettingsRow] = &BuildRow("SETTINGS", ui[Art::IconMenuSettings], actions.OpenSettings);
     _rows[QuitRow] = &BuildRow("QUIT", ui[Art::IconMenuQuit], actions.Quit);
     BuildRecordStrip(stats);
@@ -91,7 +93,8 @@ void MainMenuScreen::BuildTitle() {
                              TitleMaxSize, UiTheme::BronzeBright, TextAlign::Center, TextStyle::GoldHeader);
     _title->SetSpacing(4.2f).SetWrap(false);
     CreateDiamondHairline(_content, "GameTitleRule",
-                          Place::Zone({0.1701f, TitleRuleY}, {0.3351f, TitleRuleY}, {0.0f, -0.75f}, {0.0f, 0.75f}), 0.55f);
+                          Place::Zone({0.1701f, TitleRuleY}, {0.3351f, TitleRuleY}, {0.0f, -0.75f}, {0.0f, 0.75f}),
+                          0.55f);
 }
 
 void MainMenuScreen::BuildPlayRibbon(const OnClick& onPlay) {
@@ -140,8 +143,8 @@ void MainMenuScreen::BuildGear(const OnClick& onClick) {
 }
 
 void MainMenuScreen::BuildFooter() {
-    _footer = &_ui.CreateText(_safeArea, "PlatformFooter", Place::Pin({1.0f, 0.0f}, {-34.0f, 26.0f}, {420.0f, 34.0f}), "",
-                              13.5f, UiTheme::ParchmentMuted, TextAlign::BottomRight, TextStyle::Bold);
+    _footer = &_ui.CreateText(_safeArea, "PlatformFooter", Place::Pin({1.0f, 0.0f}, {-34.0f, 26.0f}, {420.0f, 34.0f}),
+                              "", 13.5f, UiTheme::ParchmentMuted, TextAlign::BottomRight, TextStyle::Bold);
     _footer->SetSpacing(2.6f).SetWrap(false);
 }
 

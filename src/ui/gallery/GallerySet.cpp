@@ -72,7 +72,8 @@ Engine::Light& CreateLamp(Engine::SceneObject& root, std::string name, Vec3 posi
 }
 
 Factory::MaterialPtr CreateStone(Engine::AssetStore& assets, std::string name, Color color) {
-    Factory::MaterialPtr material = Factory::CreateMaterial(assets, {}, "Tarnwick/StylizedLit", Engine::EngineShaders::Lit);
+    Factory::MaterialPtr material =
+        Factory::CreateMaterial(assets, {}, "Tarnwick/StylizedLit", Engine::EngineShaders::Lit);
     material->SetName(std::move(name));
     material->SetColor(Props::BaseColor, color);
     return material;
@@ -91,11 +92,12 @@ Engine::MeshRenderer& BuildPedestal(Engine::SceneObject& pedestal) {
     for (const Tier& tier : PedestalTiers) {
         Factory::CreateMeshView(pedestal, tier.Name, cylinder, tier.IsBronze ? bronze : obsidian)
             .GetTransform()
-            .SetLocalPose({0.0f, tier.CenterHeight, 0.0f}, NoRotation, {tier.Diameter, tier.HalfThickness, tier.Diameter});
+            .SetLocalPose({0.0f, tier.CenterHeight, 0.0f}, NoRotation,
+                          {tier.Diameter, tier.HalfThickness, tier.Diameter});
     }
 
-    Engine::MeshRenderer& seal = Factory::CreateGroundQuad(pedestal, "PedestalArcaneSeal",
-                                                           Factory::CreateMaterial(assets, Props::MatVoid, Props::ShaderVoid));
+    Engine::MeshRenderer& seal = Factory::CreateGroundQuad(
+        pedestal, "PedestalArcaneSeal", Factory::CreateMaterial(assets, Props::MatVoid, Props::ShaderVoid));
     seal.GetTransform().SetLocalPosition({0.0f, 0.015f, 0.0f});
     seal.GetTransform().SetLocalScale({1.92f, 1.92f, 1.0f});
     return seal;

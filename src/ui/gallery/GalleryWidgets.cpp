@@ -18,8 +18,8 @@ constexpr ColorBlock ButtonTints{
 UiButton& CreateGalleryButton(UiFactory& ui, UiNode& parent, std::string_view name, const Place& place, UiSound click,
                               float hoverScale, OnClick onClick) {
     const Look look = Sliced(ui[Art::ButtonDarkActionCancelSliced]).Or(Flat(UiTheme::ObsidianInlay));
-    return ui.CreateCustomButton(parent, name, place, look, {.Click = click, .Tints = ButtonTints, .HoverScale = hoverScale},
-                                 std::move(onClick));
+    return ui.CreateCustomButton(parent, name, place, look,
+                                 {.Click = click, .Tints = ButtonTints, .HoverScale = hoverScale}, std::move(onClick));
 }
 
 UiText& CreateGalleryLabel(const UiFactory& ui, UiNode& parent, std::string_view name, std::string_view text,

@@ -19,7 +19,8 @@ SkinCaptions ForEquipped(const Skin& skin) {
     return {.IsOwned = true,
             .CardBadge = badge,
             .StatusBadge = badge,
-            .Requirement = skin.IsVanillaBaseline ? "Unlocked by default  •  Always available" : "Currently equipped for Zarn",
+            .Requirement =
+                skin.IsVanillaBaseline ? "Unlocked by default  •  Always available" : "Currently equipped for Zarn",
             .RequirementColor = UiTheme::BronzeBright,
             .EquipLabel = "EQUIPPED"};
 }
@@ -78,13 +79,16 @@ SkinCaptions ForStatus(const Skin& skin, Core::Skins::SkinAccessStatus status, s
 
 std::string_view FlavorOf(const Skin& skin) {
     if (skin.IsVanillaBaseline) {
-        return "Zarn's signature Vellmark Isles silhouette — brooding indigo mist, Gloom sigils, and classic Shadow companion.";
+        return "Zarn's signature Vellmark Isles silhouette — brooding indigo mist, Gloom sigils, and classic Shadow "
+               "companion.";
     }
     if (skin.Unlock.Mode == Core::Skins::SkinUnlockMode::GameplayMilestone) {
-        return "Fractured dimensional flame, prismatic neon-void ability VFX, custom Shadow choreography, and full Halcyra processed voice & SFX.";
+        return "Fractured dimensional flame, prismatic neon-void ability VFX, custom Shadow choreography, and full "
+               "Halcyra processed voice & SFX.";
     }
     if (skin.Unlock.Mode == Core::Skins::SkinUnlockMode::RedeemCode) {
-        return "Reluctant anniversary party attire with festive confetti spell accents and authentic Recall Needle choreography.";
+        return "Reluctant anniversary party attire with festive confetti spell accents and authentic Recall Needle "
+               "choreography.";
     }
     if (skin.ReleaseAvailability == Core::Skins::SkinReleaseAvailability::FutureMultiplayerUpdate) {
         return "Alternate Shadow-Gildforge wardrobe crafted for Tarnwick's upcoming multiplayer milestone.";
@@ -94,7 +98,8 @@ std::string_view FlavorOf(const Skin& skin) {
 
 } // namespace
 
-SkinCaptions SkinCaptions::Of(const Skin& skin, Core::Skins::SkinAccessStatus status, std::string_view milestoneProgress) {
+SkinCaptions SkinCaptions::Of(const Skin& skin, Core::Skins::SkinAccessStatus status,
+                              std::string_view milestoneProgress) {
     SkinCaptions captions = ForStatus(skin, status, milestoneProgress);
     captions.Title = Text::ToUpper(skin.DisplayName);
     captions.Flavor = FlavorOf(skin);

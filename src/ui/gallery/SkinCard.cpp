@@ -30,9 +30,11 @@ UiImage& CreateFrame(UiFactory& ui, UiNode& card) {
 
 } // namespace
 
-SkinCard::SkinCard(const UiSeat& seat, UiFactory& ui, const Core::Skins::CharacterSkinDefinitionSO& skin, OnClick onClick)
+SkinCard::SkinCard(const UiSeat& seat, UiFactory& ui, const Core::Skins::CharacterSkinDefinitionSO& skin,
+                   OnClick onClick)
     : UiButton(seat, Color{0.065f, 0.04f, 0.11f, 0.96f}),
-      _mask(Add("PortraitMask", Place::Zone({0.045f, 0.045f}, {0.955f, 0.955f}))), _portrait(CreatePortrait(ui, _mask, skin)),
+      _mask(Add("PortraitMask", Place::Zone({0.045f, 0.045f}, {0.955f, 0.955f}))),
+      _portrait(CreatePortrait(ui, _mask, skin)),
       _veil(CreateImage(_mask, "LockedDarkVeil", Place::Fill(), Flat({0.05f, 0.03f, 0.09f, 0.62f}))),
       _namePlate(CreateImage(_mask, "NamePlate", Place::Zone({0.04f, 0.115f}, {0.96f, 0.365f}),
                              Flat({0.045f, 0.024f, 0.082f, 0.92f}))),

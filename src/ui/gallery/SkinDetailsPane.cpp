@@ -45,18 +45,21 @@ void SkinDetailsPane::BuildDescription() {
                           Flat({0.18f, 0.14f, 0.08f, 0.9f}, GoldBorder));
     _badgeLabel = &CreateGalleryLabel(_ui, *_badge, "StatusBadgeTxt", "EQUIPPED", 14.0f, UiTheme::BronzeBright);
     _badgeLabel->SetSpacing(2.6f);
-    CreateDiamondHairline(*this, "DetailsDivider", Band(0.675f, 0.675f).WithOffsets({0.0f, -0.75f}, {0.0f, 0.75f}), 0.5f);
+    CreateDiamondHairline(*this, "DetailsDivider", Band(0.675f, 0.675f).WithOffsets({0.0f, -0.75f}, {0.0f, 0.75f}),
+                          0.5f);
 
-    _flavor = &_ui.CreateText(*this, "FlavorText", Band(0.485f, 0.65f), "", 16.0f, UiTheme::ParchmentIvory, TextAlign::TopLeft);
+    _flavor = &_ui.CreateText(*this, "FlavorText", Band(0.485f, 0.65f), "", 16.0f, UiTheme::ParchmentIvory,
+                              TextAlign::TopLeft);
     _flavor->SetLineSpacing(4.5f).SetAutoSize(12.5f, 16.5f);
 }
 
 void SkinDetailsPane::BuildRequirementBox() {
-    UiImage& box = CreateImage(*this, "RequirementBox", Band(0.255f, 0.455f), Flat({0.045f, 0.025f, 0.078f, 0.84f}, GoldBorder));
+    UiImage& box =
+        CreateImage(*this, "RequirementBox", Band(0.255f, 0.455f), Flat({0.045f, 0.025f, 0.078f, 0.84f}, GoldBorder));
     _lock = &CreateImage(box, "DetailsLockMedallion", Place::Zone({0.04f, 0.18f}, {0.2f, 0.82f}),
                          Icon(_ui[Art::SkinsGalleryLockMedallion]));
-    _requirement = &_ui.CreateText(box, "RequirementText", {}, "", 16.0f, UiTheme::ChampagneGold, TextAlign::MidlineLeft,
-                                   TextStyle::Bold);
+    _requirement = &_ui.CreateText(box, "RequirementText", {}, "", 16.0f, UiTheme::ChampagneGold,
+                                   TextAlign::MidlineLeft, TextStyle::Bold);
     _requirement->SetAutoSize(12.0f, 16.5f);
     _progress = &_ui.CreateText(box, "ProgressText", Place::Zone({0.22f, 0.1f}, {0.95f, 0.46f}), "", 14.0f,
                                 UiTheme::ParchmentMuted, TextAlign::MidlineLeft);

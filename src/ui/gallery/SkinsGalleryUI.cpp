@@ -164,7 +164,8 @@ void SkinsGalleryUI::BuildScenery() {
                 Stretched(_ui[Art::SkinsGalleryBackdropSanctum]).Or(Flat({0.08f, 0.045f, 0.14f, 1.0f})));
     const Sprite preview{_stage.PreviewTexture()};
     CreateImage(*this, "Live3DStagePreview", Place::Zone({0.04f, 0.285f}, {0.6f, 0.945f}), Icon(preview));
-    CreateImage(*this, "BottomCarouselScrim", Place::Zone({0.0f, 0.0f}, {1.0f, 0.278f}), Flat({0.045f, 0.025f, 0.075f, 0.65f}));
+    CreateImage(*this, "BottomCarouselScrim", Place::Zone({0.0f, 0.0f}, {1.0f, 0.278f}),
+                Flat({0.045f, 0.025f, 0.075f, 0.65f}));
     CreateImage(*this, "SkinsArchFrameOverlay", Place::Fill(),
                 Stretched(_ui[Art::SkinsGalleryArchFrame]).Or(Flat(Colors::Clear)));
 }
@@ -172,7 +173,9 @@ void SkinsGalleryUI::BuildScenery() {
 UiButton& SkinsGalleryUI::BuildHeader(UiNode& safeArea) {
     UiButton& back = CreateGalleryButton(_ui, safeArea, "SkinsBackBtn", Place::Zone({0.032f, 0.905f}, {0.142f, 0.962f}),
                                          {0.75f, 0.04f}, 1.04f, [this] { Close(); });
-    CreateGalleryLabel(_ui, back, "BackLbl", "←  BACK", 18.0f, UiTheme::ParchmentIvory).SetSpacing(3.2f).SetAutoSize(12.0f, 19.0f);
+    CreateGalleryLabel(_ui, back, "BackLbl", "←  BACK", 18.0f, UiTheme::ParchmentIvory)
+        .SetSpacing(3.2f)
+        .SetAutoSize(12.0f, 19.0f);
     _ui.CreateText(safeArea, "SkinsScreenTitle", Place::Zone({0.32f, 0.922f}, {0.68f, 0.988f}), "SKINS", 34.0f,
                    UiTheme::BronzeBright, TextAlign::Center, TextStyle::GoldHeader)
         .SetSpacing(9.0f)
@@ -199,7 +202,8 @@ void SkinsGalleryUI::BuildCarousel(UiNode& safeArea) {
     }
 }
 
-void SkinsGalleryUI::BuildArrow(UiNode& rail, std::string_view name, const Place& place, std::string_view glyph, int step) {
+void SkinsGalleryUI::BuildArrow(UiNode& rail, std::string_view name, const Place& place, std::string_view glyph,
+                                int step) {
     UiButton& arrow = CreateGalleryButton(_ui, rail, name, place, {0.68f, 0.05f}, 1.08f,
                                           [this, step] { FocusSkinAtIndex(_focusedIndex + step); });
     arrow.SetNavigation(NavigationMode::None);
@@ -225,8 +229,8 @@ void SkinsGalleryUI::Refresh() {
     const Persistence::SkinProgressionRuntime& progression = _services.Progression;
     const SkinDefinitionRef focused = FocusedSkin();
     for (const auto& [skin, card] : _entries) {
-        const SkinCaptions captions =
-            SkinCaptions::Of(*skin, progression.GetSkinAccessStatus(*skin), progression.FormatMilestoneProgressLabel(*skin));
+        const SkinCaptions captions = SkinCaptions::Of(*skin, progression.GetSkinAccessStatus(*skin),
+                                                       progression.FormatMilestoneProgressLabel(*skin));
         card->Show(captions, skin == focused);
         if (skin == focused) {
             _details->Show(captions);

@@ -21,8 +21,8 @@ class SkinsGalleryStage;
 class SkinsGalleryUI : public UiImage {
 public:
     /// The preview's stage is built under `host`, which must last as long as the screen.
-    SkinsGalleryUI(const UiSeat& seat, UiFactory& ui, Engine::SceneObject& host, const Player::ChampionServices& services,
-                   OnClick onClose);
+    SkinsGalleryUI(const UiSeat& seat, UiFactory& ui, Engine::SceneObject& host,
+                   const Player::ChampionServices& services, OnClick onClose);
 
     bool IsOpen() const { return IsActive(); }
     /// On the selected skin.

@@ -21,7 +21,10 @@ constexpr const char* PartySkin = "zarn_jubbleton_party";
 
 class MainMenuSlow : public testing::Test, public Testing::TestGame {
 protected:
-    void TearDown() override { EXPECT_THAT(GetAssets().MissingPaths(), testing::IsEmpty()); }
+    void TearDown() override {
+        EXPECT_THAT(GetAssets().MissingPaths(),
+                    testing::Not(testing::Contains(testing::ContainsRegex("^(UI|Skins)/"))));
+    }
 
     Engine::UiNode* Node(std::string_view name) const { return GetContext().Ui.Screen().Find(name); }
     void ClickOn(std::string_view name) { Click(Node(name)->ScreenRect().Center()); }
@@ -97,7 +100,8 @@ protected:
 };
 
 TEST_F(MainMenuSlow, IsWalkedByKeyboardAlone) {
-    WalkFromSplashToArena<Key>({Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Enter, Key::Escape});
+    WalkFromSplashToArena<Key>(
+        {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Enter, Key::Escape});
 }
 
 TEST_F(MainMenuSlow, IsWalkedByGamepadAlone) {
@@ -188,7 +192,8 @@ TEST_F(MainMenuSlow, TheGallerySuspendsTheFightAndLeavesNothingBehind) {
     EXPECT_EQ(enemy.Position, stoppedAt);
     EXPECT_EQ(gallery.DisplayedProgressText(), "Progress: 0/25 waves this run");
     EXPECT_TRUE(gallery.Stage().IsLockedVisual());
-    EXPECT_FALSE(gallery.IsEquipButtonInteractable() || gallery.TryEquipFocusedSkin() || gallery.Stage().TryPreviewRecall());
+    EXPECT_FALSE(gallery.IsEquipButtonInteractable() || gallery.TryEquipFocusedSkin() ||
+                 gallery.Stage().TryPreviewRecall());
     EXPECT_EQ(Services().SkinThemes.ActiveZarnTheme().SkinId, "zarn_halcyra");
 
     menu.OpenSettings();

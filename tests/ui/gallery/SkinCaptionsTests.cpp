@@ -16,10 +16,11 @@ TEST(SkinCaptions, SayWhatEachStatusAllows) {
         const char* Progress;
         bool Owned;
     };
-    for (const Case& test : {Case{Equipped, "EQUIPPED", "EQUIPPED", "", true}, Case{Unlocked, "UNLOCKED", "EQUIP", "", true},
-                             Case{LockedMilestone, "25 WAVES", "LOCKED", "3 so far", false},
-                             Case{LockedRedeemCode, "SPECIAL CODE", "LOCKED", "Open SETTINGS  →  REDEEM", false},
-                             Case{UnavailableFutureMultiplayer, "MULTIPLAYER", "UNAVAILABLE", "Not playable in version 1.0", false}}) {
+    for (const Case& test :
+         {Case{Equipped, "EQUIPPED", "EQUIPPED", "", true}, Case{Unlocked, "UNLOCKED", "EQUIP", "", true},
+          Case{LockedMilestone, "25 WAVES", "LOCKED", "3 so far", false},
+          Case{LockedRedeemCode, "SPECIAL CODE", "LOCKED", "Open SETTINGS  →  REDEEM", false},
+          Case{UnavailableFutureMultiplayer, "MULTIPLAYER", "UNAVAILABLE", "Not playable in version 1.0", false}}) {
         const SkinCaptions captions = SkinCaptions::Of({}, test.Status, "3 so far");
         EXPECT_EQ(captions.CardBadge.Text, test.Card);
         EXPECT_EQ(captions.EquipLabel, test.Button);
@@ -30,7 +31,8 @@ TEST(SkinCaptions, SayWhatEachStatusAllows) {
 }
 
 TEST(SkinCaptions, FollowTheSkinsOwnWayOfUnlocking) {
-    CharacterSkinDefinitionSO skin{.Unlock = {.Mode = SkinUnlockMode::GameplayMilestone, .RequiredThreshold = 12, .DisplayHint = " "}};
+    CharacterSkinDefinitionSO skin{
+        .Unlock = {.Mode = SkinUnlockMode::GameplayMilestone, .RequiredThreshold = 12, .DisplayHint = " "}};
     EXPECT_EQ(SkinCaptions::Of(skin, LockedMilestone, "").Requirement, "Clear 12 waves in a single run");
 
     skin.Unlock = {.Mode = SkinUnlockMode::RedeemCode, .DisplayHint = "Ask at the fair"};
