@@ -120,6 +120,7 @@ TEST_P(EnemyTemplate, HasTheSizeClipsAndChildrenOfItsKind) {
     const Bounds box = body->Geometry->LocalBounds();
     EXPECT_NEAR(box.Max.y / _preset.TargetVisualHeight, 1.0f, 0.06f);
     EXPECT_LT(box.Min.y, 0.05f) << "it floats";
+    EXPECT_LE(glm::length(box.Size()) / 2, 1.45f * _preset.TargetVisualHeight) << "it sprawls";
     if (_preset.IsBossTier()) {
         ExpectWithinBudgets(*body->Geometry, {10000, 5000, 1200});
     } else if (_preset.Radius > 0.8f) {

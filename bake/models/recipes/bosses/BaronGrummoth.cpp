@@ -48,6 +48,10 @@ void SculptHead(Sculpture& model, const Bones& bones) {
                      .Add(Egg({0, 3.86, 1.3}, {0.22, 0.2, 0.24}))
                      .Keep(Layer(3.45, 5))
                      .Paint(Matte(0x581038), Layer(3, 3.48));
+    for (const Knot& freckle :
+         {Knot{{1.05, 4.05, -0.1}, 0.2}, Knot{{0.85, 3.95, -0.7}, 0.25}, Knot{{0.3, 3.95, -1.05}, 0.18}}) {
+        lid.Paint(Matte(0xE078E0), Ball(lid.Snap(freckle.Position), freckle.Radius).Mirrored());
+    }
     PaintEyes(lid, {{0.52, 4.08, 1}, 0.52, {-38, 24, 0}, Glowing(0xE0FF50)});
     model.AddPair("Brow", Linen, bones.Lid).Add(Thorn({0.2, 4.26, 0.92}, {0.65, 4.46, 0.75}, {1.2, 4.55, 0.45}, 0.12));
     const Vec3 eye = lid.Snap({0.52, 4.08, 1}) + Vec3(0.03, 0.06, 0.07);
@@ -106,7 +110,15 @@ void SculptPitcher(Sculpture& model, const Bones& bones) {
         .Add(Tube({{{-0.35, 3.3, 1.1}, 0.12},
                    {{-0.42, 3.32, 1.55}, 0.11},
                    {{-0.44, 3, 1.68}, 0.06},
-                   {{-0.44, 2.72, 1.7}, 0.12}}));
+                   {{-0.44, 2.72, 1.7}, 0.12}}))
+        .Paint(Glowing(0x2C8C28, 0.4), Ball(rim, 0.72))
+        .Paint(Matte(0x143C28), Ball(rim, 0.42));
+    model.Add("Bubbles", Glowing(0xE0FF80, 0.6), bones.Throat)
+        .Ink(0.5)
+        .Detail(0.7)
+        .Add(Ball({0.5, 3.33, 0.7}, 0.18))
+        .Add(Ball({0.14, 3.33, 0.95}, 0.11))
+        .Add(Ball({-0.62, 3.33, 0.4}, 0.15));
     model.AddPair("Tusk", Linen, bones.Throat).Add(Thorn({0.95, 3.25, 0.9}, {1.3, 3.4, 1}, {1.35, 3.75, 0.8}, 0.14));
     const Vec3 collar{0, 2.42, 0};
     model.Add("Ruff", Linen, bones.Throat)
@@ -177,6 +189,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                              .Turn(bones.Throat, {18, 0, 0})
                              .Turn(bones.Lid, {-48, 0, 0})
                              .Turn(bones.Arm[0], {80, -30, 0})
+                             .Turn(bones.Arm[1], {12, 0, 0})
                              .Turn(bones.Arm[3], {-28, 0, 0})
                              .Scale(bones.Arm[0], Vec3(1.5))
                              .Move(bones.Arm[0], {0, 0.25, 0})
@@ -185,7 +198,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     // He shuts his lid, hugs his roots in, and screws himself through the ground.
     const auto burrow = [&rig, bones](float phase) {
         return Pose()
-            .Squash(bones.Paunch, 1.06f + 0.04f * Wave(phase * 2))
+            .Squash(bones.Paunch, 0.96f + 0.05f * Wave(phase * 2))
             .Turn(bones.Paunch, {0, 26 * Wave(phase), 0})
             .Turn(bones.Throat, {0, 16 * Wave(phase - 0.15f), 0})
             .Turn(bones.Arm, {0, 0, 7})

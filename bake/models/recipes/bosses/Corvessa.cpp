@@ -7,7 +7,7 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Mourning = Matte(0x241C40).To(0x504078);
+constexpr Pigment Mourning = Matte(0x241C40).To(0x5C4888);
 constexpr Pigment Plume = Matte(0x681458).To(0xFF2C98);
 constexpr Pigment Wattle = Matte(0xC82878).To(0xFF74B0);
 constexpr Pigment Lace = Matte(0xC8B0D8).To(0xFFF8F4);
@@ -51,7 +51,7 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         .Add(bill.Scaled({0.86, 1, 1}))
         .Cut(Block({0, 1.4, 0.9}, {0.4, 0.2, 0.44}))
         .Paint(Matte(0xD81848), Ball({0, 1.42, 1.6}, 0.36))
-        .Paint(Jet, Egg({0.11, 1.89, 0.98}, {0.04, 0.07, 0.09}).Mirrored());
+        .Paint(Matte(0x38244C), Block({0, 1.75, 0.78}, {0.4, 0.4, 0.09}));
     model.Add("Jaw", Ivory, bones.Jaw)
         .Add(Taper({0, 1.54, 0.62}, 0.19, {0, 1.5, 1.28}, 0.07).Within(Layer(1, 1.55)))
         .Paint(Matte(0x901840), Taper({0, 1.6, 0.65}, 0.14, {0, 1.57, 1.2}, 0.05));
@@ -184,16 +184,20 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         .Throe = Pose(scream).Turn(bones.Head, {-25, 0, 0}),
         .Stagger = Pose(scream * 0.5f).Move(bones.Body, {0.12, -0.15, 0}).Turn(bones.Body, {0, 30, -16}),
         .Fallen = Pose()
-                      .Move(bones.Body, {0, -0.58, 0.2})
+                      .Move(bones.Body, {0, -0.5, 0.2})
                       .Turn(bones.Body, {16, 0, 0})
                       .Turn(bones.Neck, {58, 0, 0})
                       .Turn(bones.Head, {-66, 0, 20})
                       .Turn(bones.Jaw, {14, 0, 0})
                       .Turn(bones.Fan, {8, 0, 0})
-                      .Turn(wing, {0, -28, -4})
+                      .Turn(wing, {0, -28, 6})
                       .Place(bones.Legs.Right, {0.3, 0.3, -0.6}, {155, 0, 0})
                       .Both(rig),
-        .LastBreath = Pose().Turn(bones.Fan, {-58, 0, 0}),
+        .LastBreath = Pose()
+                          .Turn(bones.Fan, {-58, 18, 0})
+                          .Scale(bones.Fan, {0.4, 1, 1})
+                          .Turn(bones.Head, {0, 0, 50})
+                          .Turn(bones.Jaw, {14, 0, 0}),
     };
     return {
         Idling("idle", trunk, 2.4).Plus(stance).Plus(fanning),

@@ -15,7 +15,7 @@ constexpr Pigment Leather = Matte(0x38283C).To(0x604458);
 constexpr Pigment Canvas = Matte(0xFFF8E4);
 constexpr Pigment Poppy = Matte(0xD02838).To(0xFF5C44);
 constexpr Pigment Iron = Glossy(0x8890B0).To(0xE8F0FF);
-constexpr Pigment Wisp = Glowing(0x88FFC0);
+constexpr Pigment Wisp = Glowing(0x68FF90);
 
 constexpr float Speed = 5.6;
 constexpr Vec3 Hub{0, 1, -0.72};
@@ -133,12 +133,14 @@ void SculptSails(Sculpture& model, const Bones& bones) {
     model.Add("Axle", Wood).On({bones.Chest, bones.Mast}).Add(Taper({0, 1.1, -0.1}, 0.07, Hub, 0.055));
     model.Add("Hub", Poppy, bones.Sails).Add(Ball(Hub, 0.13));
     for (const float roll : {38, 128, 218, 308}) {
-        const auto set = [&](const Shape& shape) { return shape.TurnedAbout(Hub, {0, 0, roll}); };
+        const auto set = [&](const Shape& shape) {
+            return shape.TurnedAbout(Hub, {0, 28, 0}).TurnedAbout(Hub, {0, 0, roll});
+        };
         model.Add("Spar", Wood, bones.Sails).Ink(0.6).Add(set(Taper(Hub, 0.04, Hub + Vec3(0, 1.22, 0), 0.028)));
-        model.Add("Sail", Matte(0xF0C050).To(0xFFF8D8), bones.Sails)
+        model.Add("Sail", Coat, bones.Sails)
             .Add(set(Plate(
                 Hub, {{0, 0.18}, {0.26, 0.24}, {0.58, 0.98}, {0.4, 0.94}, {0.34, 1.1}, {0.2, 1.02}, {0, 1.16}}, 0.04)))
-            .Paint(Coat, set(Layer(Hub.y + 0.62f, Hub.y + 0.84f)));
+            .Paint(Canvas, set(Layer(Hub.y + 0.55f, Hub.y + 0.8f)));
     }
 }
 
@@ -160,8 +162,11 @@ Clip Whirling(const Skeleton& rig, const Bones& bones, const Pose& coil) {
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Hips, bones.Head, 2.05};
     const Limb arm = bones.Arms.Right;
-    const Pose stance =
-        Pose().Turn(bones.Head, {-12, 0, 0}).Turn(bones.Mast, {-38, 0, 0}).Move(bones.Mast, {0, 0.42, -0.2});
+    const Pose stance = Pose()
+                            .Turn(bones.Head, {-18, 0, 0})
+                            .Scale(bones.Head, Vec3(1.15))
+                            .Turn(bones.Mast, {-38, 0, 0})
+                            .Move(bones.Mast, {0, 0.42, -0.32});
     const auto milling = [bones](float phase) { return Pose().Turn(bones.Sails, {0, 0, 360 * phase}); };
     const auto dangling = [bones](float phase) {
         return Pose().Turn(bones.Chest, {0, 0, 5 * Wave(phase)}).Turn(bones.Flail, {16 * Wave(phase * 2), 0, 0});
@@ -208,7 +213,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     return {
         Idling("idle", trunk, 2.4).Plus(stance).Plus(milling).Plus(dangling),
         Running("run", bones, caper,
-                {.Crouch = 0.07, .Bounce = 0.07, .Lean = 12, .Waddle = 7, .Twist = 22, .ArmSwing = Vec2(18)})
+                {.Crouch = 0.07, .Bounce = 0.07, .Lean = 8, .Waddle = 7, .Twist = 22, .ArmSwing = Vec2(18)})
             .Plus(stance)
             .Plus(milling),
         Whirling(rig, bones, whirl.Coil).Plus(stance).Plus(milling),

@@ -66,6 +66,7 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         const Vec3 out = Euler(0, 0, spread) * Axis::Up;
         ruff.Add(Lock(skull + out * 0.2f, skull + out * 0.6f + Vec3(0, 0, -0.12), 0.16));
     }
+    ruff.Add(Lock({0, 1.74, 0.76}, {0, 2.02, 0.5}, 0.13));
     const Shape beam = Tube({{{0.18, 1.74, 0.62}, 0.1},
                              {{0.6, 1.95, 0.58}, 0.095},
                              {{1.15, 2, 0.35}, 0.085},
@@ -139,7 +140,7 @@ void SculptLimbs(Sculpture& model, const Bones& bones) {
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Hips, bones.Head, 2.35};
     const Limb arm = bones.Fore.Right;
-    const Pose stance = Pose().Turn(bones.Head, {-13, 0, 0}).Turn(bones.Jaw, {6, 0, 0});
+    const Pose stance = Pose().Turn(bones.Head, {-13, 0, 0}).Scale(bones.Head, Vec3(1.1)).Turn(bones.Jaw, {6, 0, 0});
     const auto heaving = [bones](float phase) {
         return Pose().Scale(bones.Mane, Vec3(1 + 0.05f * Wave(phase * 2))).Turn(bones.Jaw, {6 * Wave(phase * 2), 0, 0});
     };
@@ -195,7 +196,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         Loop("run", lope.Seconds, run).Plus(stance),
         AttackClip(leap),
         SpellClip(leap).Plus([bones](float phase) { return Tremble(bones.Head, 4 * phase, phase, 6); }),
-        Reeling("stun", trunk).Plus(Pose().Turn(bones.Jaw, {22, 0, 0})),
+        Reeling("stun", trunk).Plus(stance).Plus(Pose().Turn(bones.Jaw, {22, 0, 0})),
         DeathClip(fall),
     };
 }

@@ -3,6 +3,8 @@
 
 #include "bake/models/Boss.h"
 
+#include <array>
+
 namespace Tarnwick::Bake {
 
 namespace {
@@ -16,9 +18,28 @@ constexpr Pigment Fire = Glowing(0xFF5410).To(0xFFC840);
 
 constexpr float Speed = 4.5;
 
+/// One of the burning columns of the ridge.
+struct Chimney {
+    Vec3 Foot;
+    float Height;
+    float Radius;
+
+    Vec3 Top() const { return Foot + Vec3(Foot.x * 0.35f, Height, -0.2f * Height); }
+};
+
+constexpr std::array<Chimney, 7> Chimneys{{
+    {{0, 2.1, 0.15}, 0.95, 0.26},
+    {{0.27, 2, -0.25}, 0.75, 0.22},
+    {{-0.25, 2, -0.35}, 0.9, 0.23},
+    {{0.05, 1.8, -0.8}, 0.8, 0.24},
+    {{-0.08, 1.7, -1.3}, 0.6, 0.2},
+    {{0, 1.35, -1.9}, 0.55, 0.17},
+    {{0, 1.05, -2.5}, 0.45, 0.14},
+}};
+
 struct Bones {
     Bone Chest, Hips, Head, Jaw;
-    std::vector<Bone> Neck, Tail;
+    std::vector<Bone> Neck, Tail, Flames;
     Pair<Bone> Wings, Pinions;
     Pair<Limb> Fore, Hind;
 };
@@ -35,6 +56,11 @@ Bones Rig(Skeleton& rig) {
     bones.Pinions = rig.AddPair("Pinion", bones.Wings.Right, {1.8, 3.3, 0.75});
     bones.Fore = rig.AddLegs("Fore", bones.Chest, {0.8, 1.5, 0.55}, {1.22, 0.85, 0.2}, {1.15, 0.22, 0.75});
     bones.Hind = rig.AddLegs("Hind", bones.Hips, {0.65, 1.35, -1.1}, {1.08, 0.85, -0.62}, {1.05, 0.22, -1.2});
+    for (const Bone seat :
+         {bones.Chest, bones.Chest, bones.Chest, bones.Hips, bones.Hips, bones.Tail[0], bones.Tail[1]}) {
+        const std::size_t index = bones.Flames.size();
+        bones.Flames.push_back(rig.Add("Flame" + std::to_string(index), seat, Chimneys.at(index).Top()));
+    }
     return bones;
 }
 
@@ -76,12 +102,18 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         .Add(Thorn({0.33, 2.44, 2.55}, {0.48, 2.6, 2.62}, {0.46, 2.85, 2.58}, 0.09));
 }
 
-void AddColumn(Sculpture& model, Bone bone, Vec3 foot, float height, float radius) {
-    const Vec3 top = foot + Vec3(foot.x * 0.35f, height, -0.2f * height);
-    const Shape shaft =
-        Crystal(foot, Lerp(foot, top, 3.0f), radius * 1.25f, 6).Within(Drum(foot, radius * 2, top, radius * 2));
-    model.Add("Column", Slate, bone).Faceted(1).Detail(1.3).Add(shaft);
-    model.Add("Flame", Fire, bone).Ink(0).Add(Flame(top, radius * 0.62f, radius * 2));
+void SculptRidge(Sculpture& model, const Bones& bones) {
+    for (std::size_t index = 0; index < Chimneys.size(); ++index) {
+        const auto& [foot, height, radius] = Chimneys[index];
+        const Vec3 top = Chimneys[index].Top();
+        const Bone flame = bones.Flames[index];
+        const Shape prism = Crystal(foot, Lerp(foot, top, 3.0f), radius * 1.25f, 6);
+        model.Add("Column", Slate, model.Rig()[flame].Parent)
+            .Faceted(1)
+            .Detail(1.3)
+            .Add(prism.Within(Drum(foot, radius * 2, top, radius * 2)));
+        model.Add("Flame", Fire, flame).Ink(0).Add(Flame(top, radius * 0.62f, radius * 2));
+    }
 }
 
 void SculptBody(Sculpture& model, const Bones& bones) {
@@ -111,13 +143,7 @@ void SculptBody(Sculpture& model, const Bones& bones) {
         grate.Add(Zigzag(
             {{{-0.58, y + 0.1f, z - 0.2f}, 0.06}, {{0, y, z + 0.04f}, 0.065}, {{0.58, y + 0.1f, z - 0.2f}, 0.06}}));
     }
-    AddColumn(model, bones.Chest, {0, 2.1, 0.15}, 0.95, 0.26);
-    AddColumn(model, bones.Chest, {0.27, 2, -0.25}, 0.75, 0.22);
-    AddColumn(model, bones.Chest, {-0.25, 2, -0.35}, 0.9, 0.23);
-    AddColumn(model, bones.Hips, {0.05, 1.8, -0.8}, 0.8, 0.24);
-    AddColumn(model, bones.Hips, {-0.08, 1.7, -1.3}, 0.6, 0.2);
-    AddColumn(model, bones.Tail[0], {0, 1.35, -1.9}, 0.55, 0.17);
-    AddColumn(model, bones.Tail[1], {0, 1.05, -2.5}, 0.45, 0.14);
+
     const Vec3 club{0, 0.92, -3.45};
     model.Add("Ember", Fire, bones.Tail[2]).Faceted().Add(Stone(club, {0.28, 0.26, 0.32}, 5));
     model.Add("Club", Slate, bones.Tail[2])
@@ -167,10 +193,21 @@ void SculptLegs(Sculpture& model, const Bones& bones) {
     }
 }
 
+/// The ridge's flames at `size` times their rest, flickering out of step with each other.
+Pose Burning(const Bones& bones, float size, float phase = 0) {
+    Pose pose;
+    for (const Bone flame : bones.Flames) {
+        phase += 0.37f;
+        pose.Scale(flame, Vec3(1, 1 + 0.3f * Wave(phase), 1) * size).Turn(flame, {0, 30 * Wave(phase + 0.2f), 0});
+    }
+    return pose;
+}
+
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Chest, bones.Head, 3.9};
     const Bone wing = bones.Wings.Right;
-    const Pose stance = Pose().Turn(bones.Head, {-4, 0, 0}).Turn(bones.Jaw, {14, 0, 0});
+    const Pose stance =
+        Pose().Turn(bones.Head, {-4, 0, 0}).Turn(bones.Jaw, {14, 0, 0}).Turn(wing, {10, 0, 6}).Both(rig);
     const auto pumping = [&rig, bones](float phase, float degrees) {
         return Pose()
             .Turn(bones.Wings.Right, {0, 0, degrees * Wave(phase)})
@@ -178,11 +215,14 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
             .Both(rig);
     };
     const auto smouldering = [bones, pumping](float phase) {
-        return pumping(phase * 2, 7).Ripple(bones.Tail, {0, 10, 0}, phase).Turn(bones.Jaw, {5 * Wave(phase * 2), 0, 0});
+        return (pumping(phase * 2, 7) + Burning(bones, 1, phase * 9))
+            .Ripple(bones.Tail, {0, 10, 0}, phase)
+            .Turn(bones.Jaw, {5 * Wave(phase * 2), 0, 0});
     };
     const Gait tramp{.Speed = Speed, .Seconds = 0.76, .Contact = 0.42, .Lift = 0.36, .ToeDip = 25};
     const auto run = [bones, tramp, pumping](float phase) {
-        return (Stride(tramp, Alternating({bones.Fore, bones.Hind}), phase) + pumping(phase, 9))
+        return (Stride(tramp, Alternating({bones.Fore, bones.Hind}), phase) + pumping(phase, 9) +
+                Burning(bones, 1, phase * 2))
             .Move(bones.Chest, {0, -0.1f - 0.06f * Wave(phase * 2 + 0.2f), 0})
             .Turn(bones.Chest, {0, 5 * Wave(phase), 3 * Wave(phase + 0.25f)})
             .Turn(bones.Hips, {0, -10 * Wave(phase), 0})
@@ -211,10 +251,11 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         .Windup = 0.78,
         .Stance = stance,
         .Coil = reared,
-        .Strike = breath + Pose().Turn(wing, {15, -35, -28}).Turn(bones.Pinions.Right, {0, -10, -12}).Both(rig),
+        .Strike = breath + Pose().Turn(wing, {5, -35, -34}).Turn(bones.Pinions.Right, {0, -10, -12}).Both(rig),
     };
     const auto strain = [bones, pumping](float phase) {
-        return (pumping(phase * 2, 17) + Tremble(bones.Head, 2.5, phase, 7)).Turn(bones.Neck, {0, 7 * Wave(phase), 0});
+        return (pumping(phase * 2, 17) + Burning(bones, 1.7, phase * 4) + Tremble(bones.Head, 2.5, phase, 7))
+            .Turn(bones.Neck, {0, 7 * Wave(phase), 0});
     };
     const Downfall fall{
         .Stance = stance,
@@ -229,7 +270,11 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
                       .Place(bones.Fore.Right, {0.5, 0, 0.6}, {0, 30, 0})
                       .Place(bones.Hind.Right, {0.6, 0, -0.2}, {0, 50, 0})
                       .Both(rig),
-        .LastBreath = Pose().Turn(wing, {-12, 0, -42}).Turn(bones.Jaw, {-14, 0, 0}).Both(rig),
+        .LastBreath = Burning(bones, 0)
+                          .Turn(wing, {-24, 0, -48})
+                          .Turn(bones.Head, {0, 0, 24})
+                          .Turn(bones.Jaw, {-8, 0, 0})
+                          .Both(rig),
     };
     return {
         Idling("idle", trunk, 3.6).Plus(stance).Plus(smouldering),
@@ -249,6 +294,7 @@ void BakeInfernalDragon(Job& job) {
     const Bones bones = Rig(model.Rig());
     SculptHead(model, bones);
     SculptBody(model, bones);
+    SculptRidge(model, bones);
     SculptWings(model, bones);
     SculptLegs(model, bones);
     WriteEnemy(

@@ -8,11 +8,11 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Paper = Glowing(0xC070F0, 0.5).To(0xFFE0FF);
+constexpr Pigment Paper = Glowing(0x9838E0, 0.45).To(0xE8A0FF);
 constexpr Pigment Robe = Matte(0x1C1438).To(0x48307C);
 constexpr Pigment Lacquer = Glossy(0x201838).To(0x483470);
 constexpr Pigment Brass = Glossy(0xC88428).To(0xFFDC78);
-constexpr Pigment Skin = Matte(0xB088D8).To(0xE0C8F8);
+constexpr Pigment Skin = Matte(0x4C58A8).To(0x8898E0);
 constexpr Pigment Beard = Matte(0xFFF8FF).To(0xD0C0F0);
 constexpr Pigment Moon = Glowing(0xF8A830, 0.3).To(0xFFF0A8);
 constexpr Pigment Ray = Glowing(0xFF38D8).To(0xFF98F0);
@@ -48,15 +48,14 @@ void SculptOracle(Sculpture& model, const Bones& bones) {
                       .Add(Egg({0, 2.02, 0.1}, {0.26, 0.24, 0.23}))
                       .Add(Taper({0, 2.02, 0.3}, 0.035, {0, 1.93, 0.4}, 0.045))
                       .Paint(Brass, Egg({0, 2.18, 0.27}, {0.04, 0.07, 0.1}));
-    PaintEyes(head, {{0.115, 2.04, 0.3}, 0.14, {-12, 24, 0}, Ray});
+    PaintEyes(head, {{0.115, 2.04, 0.3}, 0.14, {-12, 24, 0}, Glowing(0xFFF0A0)});
     model.Add("Beard", Beard, bones.Beard)
         .Add(Thorn({0, 1.84, 0.24}, {0, 1.68, 0.42}, {0, 1.58, 0.68}, 0.14))
         .On(bones.Head)
         .AddBoth(Thorn({0.05, 1.9, 0.33}, {0.26, 1.9, 0.4}, {0.36, 1.68, 0.45}, 0.06));
-    const Vec3 halo{0, 2.08, -0.14};
-    const Shape crescent =
-        Egg(halo, {0.92, 0.8, 0.14}).Without(Drum(halo + Vec3(0, 0.32, -1), 0.66, halo + Vec3(0, 0.32, 1), 0.66));
-    model.Add("Crescent", Moon, bones.Head).Detail(1.2).Add(crescent.Turned({-58, 0, 0}).Moved({0, 0.04, -0.42}));
+    const Shape horn = Tube(
+        {{{0, 1.72, -0.22}, 0.22}, {{0.48, 1.82, -0.36}, 0.2}, {{0.82, 2.1, -0.74}, 0.13}, {{0.6, 2.42, -1.2}, 0.02}});
+    model.Add("Crescent", Moon, bones.Head).AddBoth(horn.Flattened({0, 0.8, 0.58}, 0.45));
     model.Add("Hood", Robe, bones.Head)
         .Blend(0.06)
         .Add(Egg({0, 2.04, -0.02}, {0.31, 0.29, 0.24}))
@@ -117,18 +116,17 @@ void SculptStilts(Sculpture& model, const Bones& bones) {
             .AddLimb(leg, {0.09, 0.075, 0.04})
             .Paint(Brass, Ball(foot, 0.3))
             .Paint(Brass, Ball(Lerp(foot, knee, 0.55f), 0.09));
-        model.AddPair("KneeLamp", Paper, leg.Lower).Add(Egg(knee + up * 0.06f, {0.22, 0.21, 0.22}));
-        model.AddPair("LampCap", Brass, leg.Lower)
-            .Blend(0.04)
-            .Add(Drum(knee + up * 0.22f, 0.14, knee + up * 0.31f, 0.06))
-            .Add(Taper(knee + up * 0.3f, 0.045, knee + up * 0.52f, 0.01));
+        model.AddPair("KneeLamp", Paper, leg.Lower)
+            .Add(Ball(knee + up * 0.06f, 0.21))
+            .Paint(Lacquer, Drum(knee + up * 0.2f, 0.3, knee + up * 0.4f, 0.3));
+        model.AddPair("Finial", Brass, leg.Lower).Add(Taper(knee + up * 0.29f, 0.065, knee + up * 0.55f, 0.01));
     }
 }
 
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
     const Trunk trunk{bones.Lantern, bones.Head, 2.45};
     const Limb arm = bones.Arms.Right;
-    const Pose stance = Pose().Turn(bones.Head, {-12, 0, 0});
+    const Pose stance = Pose().Turn(bones.Head, {-12, 0, 0}).Scale(bones.Head, Vec3(1.12));
     const auto circling = [bones](float phase) { return Pose().Turn(bones.Moons, {0, 360 * phase, 0}); };
     const auto scrying = [&rig, bones](float phase) {
         const auto stroke = [&](float at) {
@@ -193,6 +191,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         AttackClipFrom(stance + focused, bolt),
         ChannelClip(stance + focused, strain),
         Reeling("stun", trunk)
+            .Plus(stance)
             .Plus(Pose().Turn(bones.Chest, {14, 0, 0}).Bend(arm, {15, 30, -12}, {0, 30, 0}).Both(rig)),
         DeathClip(fall),
     };

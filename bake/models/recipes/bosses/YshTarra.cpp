@@ -1,6 +1,5 @@
 // Ormivane Ysh'Tarra, queen of the mole-crickets: turquoise shell, two crimson spades wider than her head, and a tail
-// that carries its three darts in plain view. Under the ground only her crown and the darts show, cutting the turf like
-// fins.
+// that carries its three darts in plain view. Under the ground only her crown, spades and darts show.
 
 #include "bake/models/Boss.h"
 
@@ -148,13 +147,13 @@ void SculptLimbs(Sculpture& model, const Bones& bones) {
 Clip Digging(const Skeleton& rig, const Bones& bones) {
     return Loop("burrow", 0.6, [&rig, bones](float phase) {
         const auto scoop = [&](float at) {
-            return Pose().Bend(bones.Arms.Right, {-30, -15 + 30 * Wave(at), 45 + 25 * Wave(at + 0.25f)}, {-30, 0, 0},
+            return Pose().Bend(bones.Arms.Right, {-30, 22 + 24 * Wave(at), 28 + 16 * Wave(at + 0.25f)}, {-30, 15, 0},
                                {35 * Wave(at - 0.1f), 0, 0});
         };
         return (scoop(phase) + scoop(phase + 0.5f).Flipped(rig))
             .Move(bones.Thorax, {0, 0.16f + 0.06f * Wave(phase * 2), 0})
             .Turn(bones.Chest, {0, 10 * Wave(phase), 8 * Wave(phase)})
-            .Turn(bones.Head, {14, 0, 0})
+            .Turn(bones.Head, {-6, 0, 0})
             .Ripple(bones.Tail, {0, 10, 0}, phase);
     });
 }

@@ -7,7 +7,7 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Jade = Matte(0x3C9C7C).To(0xB8F4CC);
+constexpr Pigment Jade = Matte(0x24886C).To(0x88E8B4);
 constexpr Pigment DeepJade = Matte(0x2C9C78).To(0x144C50);
 constexpr Pigment Gold = Glossy(0xD08820).To(0xFFE470);
 constexpr Pigment Ivory = Matte(0xE8CC98).To(0xFFFAE8);
@@ -54,23 +54,25 @@ void SculptHead(Sculpture& model, const Bones& bones) {
                       .Detail(1.5)
                       .Blend(0.15)
                       .Add(Block({0, 1.62, 1.5}, {0.56, 0.46, 0.44}, 0.3).Turned({-18, 0, 0}))
-                      .Tint(Matte(0x207868).To(0x40A888))
+                      .Tint(Matte(0x98E8C0).To(0xD8FCE0))
                       .Add(Block({0, 1.32, 2}, {0.43, 0.22, 0.32}, 0.19))
-                      .Paint(Lacquer, Egg({0.2, 1.45, 2.27}, {0.09, 0.09, 0.12}).Mirrored());
+                      .Paint(Matte(0x143038), Egg({0.2, 1.45, 2.27}, {0.09, 0.09, 0.12}).Mirrored());
     PaintEyes(head, {{0.29, 1.76, 1.9}, 0.33, {-22, 18, 0}, Glowing(0xF01828, 0.7)});
     model.Add("Diadem", Gold, bones.Head)
         .Add(Blade({0, 1.8, 1.93}, {0, 2.52, 1.6}, 0.17, Axis::Forward))
         .AddBoth(Thorn({0.1, 1.9, 1.9}, {0.38, 2.08, 1.82}, {0.66, 2.14, 1.66}, 0.09));
+    model.Add("Forelock", Matte(0x102C38).To(0x206060), bones.Head)
+        .Add(Thorn({0, 2.02, 1.5}, {0, 2.3, 1.3}, {0, 2.36, 0.95}, 0.24))
+        .AddBoth(Thorn({0.3, 1.98, 1.48}, {0.5, 2.26, 1.3}, {0.66, 2.3, 1}, 0.23));
     model.Add("Ruby", Offering, bones.Head).Ink(0.5).Add(Egg({0, 2.16, 1.81}, {0.09, 0.13, 0.08}));
-    model.AddPair("Horn", Ivory, bones.Head)
+    model.AddPair("Horn", Matte(0xFFFAE8).To(0xF4E4C0), bones.Head)
         .Add(Tube({{{0.45, 1.85, 1.35}, 0.25},
                    {{1.1, 1.88, 1.38}, 0.26},
                    {{1.82, 2, 1.65}, 0.2},
                    {{2.02, 2.3, 2.25}, 0.12},
                    {{1.6, 2.6, 2.85}, 0.02}}))
         .Paint(Gold, Ball({1.6, 2.6, 2.85}, 0.7))
-        .Paint(Vermilion, Block({0.88, 1.88, 1.3}, {0.07, 0.4, 0.4}))
-        .Paint(Gold, Block({1.12, 1.88, 1.3}, {0.06, 0.4, 0.4}));
+        .Paint(Vermilion, Block({1.05, 1.88, 1.35}, {0.09, 0.45, 0.45}));
     model.AddPair("Ear", DeepJade, bones.Head).Add(Blade({0.5, 1.55, 1.35}, {1.1, 1.35, 1.45}, 0.16, {0, 1, 1}));
     model.Add("Jaw", DeepJade, bones.Jaw)
         .Add(Block({0, 1.02, 1.88}, {0.38, 0.12, 0.38}, 0.11))
@@ -112,7 +114,7 @@ void SculptBody(Sculpture& model, const Bones& bones) {
     for (const auto& [leg, girth] : {std::pair{bones.Fore.Right, 0.5f}, std::pair{bones.Hind.Right, 0.45f}}) {
         const Vec3 hip = model.Rig()[leg.Upper].Pivot;
         const Vec3 hoof = model.Rig()[leg.End].Pivot;
-        model.AddPair("Leg", Matte(0x98E4B8).To(0x207868))
+        model.AddPair("Leg", Matte(0x70D8A8).To(0x1C6C60))
             .Blend(0.06)
             .AddLimb(leg, {girth, 0.33, 0.25})
             .Paint(Gold, Spiral(hip + Vec3(girth, 0.05, 0), 0.33).Turned({-15, 90, 0}));
@@ -226,7 +228,7 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         Loop("run", trot.Seconds, run).Plus(stance),
         AttackClip(charge),
         SpellClip(charge),
-        Reeling("stun", trunk).Plus(Pose().Turn(bones.Jaw, {20, 0, 0}).Turn(bones.Roof, {0, 12, 9})),
+        Reeling("stun", trunk).Plus(stance).Plus(Pose().Turn(bones.Jaw, {20, 0, 0}).Turn(bones.Roof, {0, 12, 9})),
         DeathClip(fall),
     };
 }
