@@ -2,6 +2,7 @@
 
 #include "core/ArtBible.h"
 #include "engine/render/Material.h"
+#include "player/SparkMaterial.h"
 #include "vfx/combat/ZarnInk.h"
 #include "vfx/combat/ZarnShaderProps.h"
 #include "vfx/combat/ZarnVfxFactory.h"
@@ -46,17 +47,10 @@ Factory::MaterialPtr MakeInkWisp(Engine::AssetStore& assets) {
     return Factory::CreateParticleMaterial(assets, std::move(blot), Engine::BlendMode::Alpha, Colors::White, InkQueue);
 }
 
-Factory::MaterialPtr MakeSpark(Engine::AssetStore& assets) {
-    auto needle = Factory::LoadTextureOrFallback(assets, Props::TexCombatSparkNeedle,
-                                                 [] { return Factory::BuildGlowTexture(FallbackTextureSize); });
-    return Factory::CreateParticleMaterial(assets, std::move(needle), Engine::BlendMode::Additive,
-                                           Colors::White.ScaledRgb(SparkBrightness), SparkQueue);
-}
-
 } // namespace
 
 ShadowInkMaterials::ShadowInkMaterials(Engine::AssetStore& assets)
-    : Body(MakeBody(assets)), Trail(MakeTrail(assets)), InkWisp(MakeInkWisp(assets)), Spark(MakeSpark(assets)),
+    : Body(MakeBody(assets)), Trail(MakeTrail(assets)), InkWisp(MakeInkWisp(assets)), Spark(CreateSparkMaterial(assets, SparkBrightness, SparkQueue)),
       TrailTakesEdgeColor(Factory::IsZarnShader(Trail.get(), Props::ShaderInkTrail)) {}
 
 } // namespace Tarnwick::Player

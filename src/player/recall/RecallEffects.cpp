@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "player/SparkMaterial.h"
 #include "vfx/combat/SkinVfxThemeSnapshot.h"
 #include "vfx/combat/ZarnInk.h"
 #include "vfx/combat/ZarnShaderProps.h"
@@ -18,6 +19,7 @@ namespace Props = VFX::ZarnShaderProps;
 constexpr float SparksPerSecond = 18.0f;
 constexpr float ConfettiPerSecond = 28.0f;
 constexpr float GoldenAngle = 2.39996f;
+constexpr float SparkBrightness = 2.1f;
 constexpr int SparkQueue = 3015;
 
 Engine::AssetStore& AssetsOf(const Engine::SceneObject& object) {
@@ -42,10 +44,7 @@ Engine::MeshRenderer& BuildBeam(Engine::SceneObject& root) {
 }
 
 Engine::ParticleSystem& BuildSparks(Engine::SceneObject& root) {
-    const auto texture = Factory::LoadTextureOrFallback(AssetsOf(root), Props::TexCombatSparkNeedle,
-                                                        [] { return Factory::BuildGlowTexture(64); });
-    const auto material = Factory::CreateParticleMaterial(AssetsOf(root), texture, Engine::BlendMode::Additive,
-                                                          VFX::ZarnInk::Hdr(Colors::White, 2.1f), SparkQueue);
+    const auto material = CreateSparkMaterial(AssetsOf(root), SparkBrightness, SparkQueue);
     Engine::ParticleSystem& sparks = Factory::CreateEmitter(root, "RecallOrbitSparks", material,
                                                             {.MaxParticles = 96, .SizeEnd = 0.15f, .Drag = 0.4f});
     sparks.Settings().Space = Engine::ParticleSpace::Local;

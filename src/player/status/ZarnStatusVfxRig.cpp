@@ -5,9 +5,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "player/SparkMaterial.h"
 #include "player/animation/ZarnAnimationDriver.h"
 #include "vfx/combat/ZarnInk.h"
-#include "vfx/combat/ZarnShaderProps.h"
 #include "vfx/combat/ZarnVfxFactory.h"
 
 namespace Tarnwick::Player {
@@ -23,14 +23,8 @@ constexpr AuraLoop::Definition DoomAura{
 constexpr AuraLoop::Definition OverdriveAura{
     .Effect = VFX::CuratedVfxId::Aura_Overdrive, .Name = "Vfx_OverdriveAura", .Height = 0.35f};
 
+constexpr float SparkBrightness = 2.2f;
 constexpr int SparkQueue = 3012;
-
-MaterialRef CreateSparkMaterial(Engine::AssetStore& assets) {
-    const auto texture = Factory::LoadTextureOrFallback(assets, VFX::ZarnShaderProps::TexCombatSparkNeedle,
-                                                        [] { return Factory::BuildGlowTexture(64); });
-    return Factory::CreateParticleMaterial(assets, texture, Engine::BlendMode::Additive,
-                                           VFX::ZarnInk::Hdr(Colors::White, 2.2f), SparkQueue);
-}
 
 ParticleSystem& BuildDoomWisps(Engine::SceneObject& champion, const MaterialRef& material) {
     ParticleSystem& wisps = Factory::CreateEmitter(champion, "Vfx_DoomWisps", material,
@@ -82,7 +76,7 @@ void SetEmitting(ParticleSystem& system, bool on) {
 
 ZarnStatusVfxRig::ZarnStatusVfxRig(Engine::SceneObject& object, ZarnAnimationDriver& animation,
                                    const VFX::SkinVfxThemeSnapshot& theme)
-    : Component(object), _animation(animation), _sparkMaterial(CreateSparkMaterial(GetAssets())),
+    : Component(object), _animation(animation), _sparkMaterial(CreateSparkMaterial(GetAssets(), SparkBrightness, SparkQueue)),
       _shield(object, _sparkMaterial, _theme), _doomAura(object, DoomAura), _overdriveAura(object, OverdriveAura),
       _volume(object), _doomWisps(BuildDoomWisps(object, _sparkMaterial)),
       _overdriveSparks(BuildOverdriveSparks(object, _sparkMaterial)), _arcs(object) {
