@@ -61,12 +61,13 @@ ZarnCombatController::ZarnCombatController(Engine::SceneObject& object, const Ch
     services.Inking.Normals().ApplyToHierarchyIfEnabled(object);
     ApplySkinVfxTheme(_skin.ActiveVfxTheme());
 
+    // The recall listens first: it must have let go of the animation before the action that breaks it takes over.
+    _recall = &object.AddComponent<ZarnRecallController>(services, _animation, _skin, RecallHost{_logic, _input, time});
     Subscribe();
     if (cameraRig != nullptr) {
         cameraRig->SetTarget(object, &_input);
     }
     UpdateContactShadowGrounding();
-    _recall = &object.AddComponent<ZarnRecallController>(services, _animation, _skin, RecallHost{_logic, _input, time});
 }
 
 ZarnCombatController::~ZarnCombatController() {

@@ -90,7 +90,7 @@ private:
     ZarnAnimationDriver& _animation;
     PlayerInputRouter& _input;
     ZarnSkinBinding& _skin;
-    ZarnRecallController* _recall = nullptr; ///< Added last, since it reads this component.
+    ZarnRecallController* _recall = nullptr; ///< Added once the skin is bound.
 
     Core::ChampionStats _stats;
     Core::ZarnCombatLogic _logic{_stats};

@@ -1,9 +1,12 @@
 #include "core/RunTimeController.h"
 #include "core/champion/ZarnCombatLogic.h"
+#include "core/world/ArenaMapData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "player/SkinnedChampionFixture.h"
+#include "player/combat/ZarnCombatController.h"
 #include "player/input/PlayerInputRouter.h"
 #include "player/recall/ZarnRecallController.h"
+#include "support/LogCapture.h"
 
 namespace Tarnwick::Player {
 namespace {
@@ -151,6 +154,23 @@ TEST_F(Recall, TheShowcaseFreezesPoseAndSparks) {
     Channel.TryStartRecall();
     Game.RunSeconds(0.5f);
     EXPECT_GT(Sparks().front().Position.y, 0.6f) << "the next recall's sparks rise again";
+}
+
+class BrokenRecall : public Testing::SkinnedChampionTest {
+protected:
+    Testing::LogCapture MissingArt;
+    Core::ArenaMapData Map;
+    Core::RunTimeController Clock;
+    ZarnCombatController& Fighter = Champion.AddComponent<ZarnCombatController>(Services, Map, Clock, nullptr);
+};
+
+TEST_F(BrokenRecall, LeavesTheAnimationToTheSpellThatBrokeIt) {
+    ASSERT_TRUE(Fighter.RecallController().TryStartRecall());
+    Game.RunSeconds(1.0f);
+    Fighter.InputRouter().TriggerTouchSpell(Core::SpellSlots::Q, {1.0f, 0.0f});
+    Game.RunSeconds(0.2f);
+    EXPECT_FALSE(Fighter.RecallController().IsActive());
+    EXPECT_FLOAT_EQ(Clips().FindState("Spell1_Base")->Weight, 1.0f);
 }
 
 } // namespace
