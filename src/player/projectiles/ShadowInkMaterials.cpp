@@ -50,7 +50,8 @@ Factory::MaterialPtr MakeInkWisp(Engine::AssetStore& assets) {
 } // namespace
 
 ShadowInkMaterials::ShadowInkMaterials(Engine::AssetStore& assets)
-    : Body(MakeBody(assets)), Trail(MakeTrail(assets)), InkWisp(MakeInkWisp(assets)), Spark(CreateSparkMaterial(assets, SparkBrightness, SparkQueue)),
+    : Body(MakeBody(assets)), Trail(MakeTrail(assets)), InkWisp(MakeInkWisp(assets)),
+      Spark(CreateSparkMaterial(assets, SparkBrightness, SparkQueue)),
       TrailTakesEdgeColor(Factory::IsZarnShader(Trail.get(), Props::ShaderInkTrail)) {}
 
 } // namespace Tarnwick::Player

@@ -76,7 +76,8 @@ void SetEmitting(ParticleSystem& system, bool on) {
 
 ZarnStatusVfxRig::ZarnStatusVfxRig(Engine::SceneObject& object, ZarnAnimationDriver& animation,
                                    const VFX::SkinVfxThemeSnapshot& theme)
-    : Component(object), _animation(animation), _sparkMaterial(CreateSparkMaterial(GetAssets(), SparkBrightness, SparkQueue)),
+    : Component(object), _animation(animation),
+      _sparkMaterial(CreateSparkMaterial(GetAssets(), SparkBrightness, SparkQueue)),
       _shield(object, _sparkMaterial, _theme), _doomAura(object, DoomAura), _overdriveAura(object, OverdriveAura),
       _volume(object), _doomWisps(BuildDoomWisps(object, _sparkMaterial)),
       _overdriveSparks(BuildOverdriveSparks(object, _sparkMaterial)), _arcs(object) {
