@@ -17,6 +17,8 @@ constexpr float RowMinX = 0.185f;
 constexpr float RowMaxX = 0.378f;
 constexpr float RowsTopY = 0.48f;
 
+/// From the right edge: enough to clear the pillar of the arch.
+constexpr float FooterInset = 92.0f;
 constexpr float TitleMinSize = 14.0f;
 constexpr float TitleMaxSize = 26.0f;
 constexpr float PlayLabelSize = 34.0f;
@@ -143,8 +145,9 @@ void MainMenuScreen::BuildGear(const OnClick& onClick) {
 }
 
 void MainMenuScreen::BuildFooter() {
-    _footer = &_ui.CreateText(_safeArea, "PlatformFooter", Place::Pin({1.0f, 0.0f}, {-34.0f, 26.0f}, {420.0f, 34.0f}),
-                              "", 13.5f, UiTheme::ParchmentMuted, TextAlign::BottomRight, TextStyle::Bold);
+    _footer =
+        &_ui.CreateText(_safeArea, "PlatformFooter", Place::Pin({1.0f, 0.0f}, {-FooterInset, 26.0f}, {420.0f, 34.0f}),
+                        "", 13.5f, UiTheme::ParchmentMuted, TextAlign::BottomRight, TextStyle::Bold);
     _footer->SetSpacing(2.6f).SetWrap(false);
 }
 

@@ -23,6 +23,8 @@ constexpr int PreviewWidth = 1440;
 constexpr int PreviewHeight = 1080;
 constexpr int PreviewSamples = 4;
 
+/// At this size the tallest staff stays in the picture, and the hound on the pedestal.
+constexpr float ActorScale = 0.76f;
 constexpr float RecallSeconds = 4.0f;
 constexpr float TurnRate = 10.0f;
 constexpr float LongestStep = 0.05f;
@@ -57,6 +59,7 @@ SkinsGalleryStage::SkinsGalleryStage(Engine::SceneObject& object, const Player::
       _recall(_binding.Object().AddComponent<Player::ZarnRecallController>(services, _animation, _binding)) {
     _root.GetTransform().SetPosition(StageWorldOrigin);
     _turntable.GetTransform().SetLocalPosition({0.0f, 0.012f, 0.0f});
+    _turntable.GetTransform().SetLocalScale(ActorScale);
     _root.SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UiSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "persistence/SkinProgressionRuntime.h"
 #include "skins/CharacterSkinCatalog.h"
@@ -21,6 +22,8 @@ using Core::Skins::SkinDefinitionRef;
 constexpr UiSound BrowseSound{0.65f, 0.05f};
 constexpr UiSound RefusalSound{0.55f, 0.04f};
 constexpr UiSound EquipSound{.Volume = 0.78f, .Cue = "sfx_level_up"};
+/// Dimming the stage's lamps is not enough: the scene's sun shines on it too.
+constexpr Color LockedPreviewTint{0.64f, 0.61f, 0.74f, 1.0f};
 
 /// An unseen sheet over the preview, by which the pointer turns the champion.
 class TurntableDragZone : public UiImage {
@@ -44,6 +47,17 @@ private:
     SkinsGalleryStage& _stage;
     float _lastX = 0.0f;
 };
+
+/// Opaque but for its top, so that a recall's shaft of light thins out instead of ending at the preview's edge.
+Sprite BuildTopFade() {
+    constexpr int Rows = 128;
+    constexpr float FadeRows = 9.0f;
+    auto texture = std::make_shared<Engine::Texture>(Engine::TextureSpec{.Height = Rows});
+    for (int row = 0; row < Rows; ++row) {
+        texture->SetPixel(0, row, Colors::White.WithAlpha(Smooth01(static_cast<float>(Rows - 1 - row) / FadeRows)));
+    }
+    return {std::move(texture)};
+}
 
 std::vector<SkinDefinitionRef> ListedSkins(Core::Skins::CharacterSkinCatalog& catalog) {
     const auto registry = catalog.GetRegistry();
@@ -163,7 +177,9 @@ void SkinsGalleryUI::BuildScenery() {
     CreateImage(*this, "SanctumBackdrop", Place::Fill(),
                 Stretched(_ui[Art::SkinsGalleryBackdropSanctum]).Or(Flat({0.08f, 0.045f, 0.14f, 1.0f})));
     const Sprite preview{_stage.PreviewTexture()};
-    CreateImage(*this, "Live3DStagePreview", Place::Zone({0.04f, 0.285f}, {0.6f, 0.945f}), Icon(preview));
+    const Place window = Place::Zone({0.04f, 0.285f}, {0.6f, 0.945f}).WithAspect(AspectMode::Fit, 4.0f / 3.0f);
+    UiImage& fade = CreateImage(*this, "PreviewFade", window, {.Picture = BuildTopFade(), .Mode = ImageMode::Mask});
+    _preview = &CreateImage(fade, "Live3DStagePreview", Place::Fill(), Stretched(preview));
     CreateImage(*this, "BottomCarouselScrim", Place::Zone({0.0f, 0.0f}, {1.0f, 0.278f}),
                 Flat({0.045f, 0.025f, 0.075f, 0.65f}));
     CreateImage(*this, "SkinsArchFrameOverlay", Place::Fill(),
@@ -235,6 +251,7 @@ void SkinsGalleryUI::Refresh() {
         if (skin == focused) {
             _details->Show(captions);
             _stage.PreviewSkin(skin->SkinId, !captions.IsOwned);
+            _preview->SetColor(captions.IsOwned ? Colors::White : LockedPreviewTint);
         }
     }
 }

@@ -69,6 +69,7 @@ private:
     Player::ChampionServices _services;
     OnClick _onClose;
     SkinsGalleryStage& _stage;
+    UiImage* _preview = nullptr;
     SkinDetailsPane* _details = nullptr;
     std::vector<Entry> _entries;
     int _focusedIndex = 0;
