@@ -4,16 +4,40 @@
 @property texture _BaseMap
 @property float _Fullness = 0 // 1 takes the root of the picture's alpha
 @property float _Gain = 1
-@property float _Upright = 0 // 1 for a streak painted along v; particles are stretched along u
+@property float _IsRain = 0
+@switch RAIN = _IsRain
 @blend alpha
 @cull off
 
 #include "Engine/Include/Fog.glsl"
 #include "Tarnwick/Include/Weather.glsl"
 
+@vertex
+// Few of the drops fall within the camera's view, so each one's quad is widened to hold a handful.
+void Vert(inout Vertex v) {
+#ifdef RAIN
+    const vec3 Upwards = vec3(-0.16, 0.98, 0.06);
+    vec3 across = SafeNormalize(cross(Upwards, DirectionToCamera(v.Position)));
+    v.Position += 1.5 * (v.Uv.y - 0.5) * across + 0.9 * v.Uv.x * Upwards;
+#endif
+}
+
 @fragment
+// The streak is painted along v, and particles are stretched along u. Each lane has its drop in a place of its own.
+vec2 PlaceInDrop() {
+    const float Lanes = 4.0;
+    float lane = floor(vUv.y * Lanes);
+    vec2 scatter = fract(lane * vec2(0.43, 0.62) + vec2(0.7, 0.1));
+    return vec2(8.0 * fract(vUv.y * Lanes) - 7.0 * scatter.x, 2.4 * vUv.x - 1.4 * scatter.y);
+}
+
 vec4 Frag() {
-    float shape = texture(_BaseMap, mix(vUv, vUv.yx, _Upright)).a;
+#ifdef RAIN
+    vec2 place = PlaceInDrop();
+    float shape = place == clamp(place, 0.0, 1.0) ? textureLod(_BaseMap, place, 0.0).a : 0.0;
+#else
+    float shape = texture(_BaseMap, vUv).a;
+#endif
     vec4 color = _BaseColor * vColor;
     color.rgb *= 1.0 + 0.5 * Night() + 2.0 * Lightning();
     color.a *= mix(shape, sqrt(shape), _Fullness) * _Gain;
