@@ -15,6 +15,8 @@ namespace Factory = VFX::ZarnVfxFactory;
 namespace Props = VFX::ZarnShaderProps;
 using Kind = EnemyProjectileKind;
 
+constexpr Engine::PropertyId IsWhirlwind{"_IsWhirlwind"};
+
 /// A fluted funnel one metre tall that leans a little as it rises.
 std::shared_ptr<const Engine::Mesh> BuildTornadoFunnel() {
     constexpr std::uint32_t Rings = 18;
@@ -85,6 +87,7 @@ void Paint(Engine::PropertyBlock& body, Engine::PropertyBlock& trail, const Enem
     body.SetColor(Props::SecondaryColor, colors.Secondary);
     body.SetFloat(Props::RimIntensity, isTornado ? 5.2f : 4.4f);
     body.SetFloat(Props::SwirlSpeed, isTornado ? 5.5f : 3.2f);
+    body.SetFloat(IsWhirlwind, isTornado ? 1.0f : 0.0f);
     body.SetFloat(Props::TailFade, IsDart(projectile.Kind) ? 0.55f : 0.0f);
     body.SetFloat(Props::Alpha, 1.0f);
 

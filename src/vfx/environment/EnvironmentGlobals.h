@@ -22,6 +22,8 @@ inline constexpr Engine::PropertyId AtmoShadowTint{"_QuarnAtmoShadowTint"};
 inline constexpr Engine::PropertyId AtmoWeather{"_QuarnAtmoWeather"};
 /// The weights of mist and of rain, in x and y.
 inline constexpr Engine::PropertyId AtmoAir{"_QuarnAtmoAir"};
+/// Undoes the hour's exposure, so that damage numbers do not turn grey at night.
+inline constexpr Engine::PropertyId WorldTextGain{"_WorldTextGain"};
 
 inline constexpr Engine::PropertyId LocalLightPos{"_QuarnLocalLightPos"};
 inline constexpr Engine::PropertyId LocalLightColor{"_QuarnLocalLightColor"};

@@ -179,6 +179,7 @@ void QuarnAtmosphereController::ApplyGrading() const {
         profile.VignetteIntensity = _lastSample.VignetteIntensity;
         profile.SplitShadows = _lastSample.SplitShadowColor;
         profile.SplitHighlights = _lastSample.SplitHighlightColor;
+        GetContext().Render.Globals.SetFloat(EnvironmentGlobals::WorldTextGain, std::exp2(-profile.Exposure));
     }
 }
 

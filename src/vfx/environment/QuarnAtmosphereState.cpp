@@ -97,6 +97,7 @@ void QuarnAtmosphereState::ResetGlobalShaderDefaults(Engine::ShaderGlobals& glob
     globals.SetVector(EnvironmentGlobals::AtmoShadowTint, {0.76f, 0.78f, 0.88f, 0.0f});
     globals.SetVector(EnvironmentGlobals::AtmoWeather, {0.0f, 0.15f, 0.2f, 0.0f});
     globals.SetVector(EnvironmentGlobals::AtmoAir, Vec4(0.0f));
+    globals.SetFloat(EnvironmentGlobals::WorldTextGain, 1.0f);
     ShaderLights{}.Upload(globals);
 }
 

@@ -2,11 +2,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 #include "vfx/combat/GroundTelegraphPool.h"
 #include "vfx/combat/VfxPoolManager.h"
 #include "vfx/combat/ZarnVfxFactory.h"
+#include "vfx/environment/EnvironmentGlobals.h"
 
 #include <gmock/gmock.h>
 
@@ -72,6 +74,16 @@ TEST_F(EffectArtSlow, AWarningEndsAtItsSizeAndShowsThroughWhateverCoversIt) {
         EXPECT_GT(SeenAt({3.975f, 0.0f}).R, 0.4f);
         EXPECT_LT(SeenAt({4.075f, 0.0f}).R, 0.1f);
     }
+}
+
+TEST_F(EffectArtSlow, AWarningMakesUpForTheDarkOfNight) {
+    game.Spawn<GroundTelegraphPool>().ShowCircle(Origin, 4.0f, 900.0f, Red);
+    game.RunFrames();
+    const float byDay = SeenAt({2.0f, 0.0f}).R;
+
+    game.GetContext().Render.Globals.SetVector(EnvironmentGlobals::AtmoShadowTint, {0.3f, 0.39f, 0.66f, 1.0f});
+    game.RunFrames();
+    EXPECT_GT(SeenAt({2.0f, 0.0f}).R, 1.15f * byDay);
 }
 
 TEST_F(EffectArtSlow, AHeapOfFlashesKeepsItsColour) {

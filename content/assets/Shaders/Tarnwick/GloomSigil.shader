@@ -21,7 +21,9 @@ vec3 LeanBack(vec3 direction) {
 }
 
 void Vert(inout Vertex v) {
-    v.Position = v.ToWorld[3] + LeanBack(v.Position - v.ToWorld[3]);
+    // A marked enemy is nearly always a wounded one, so the crystal stands clear above the health bar.
+    const vec3 AboveTheBar = vec3(0.0, 0.35, 0.0);
+    v.Position = v.ToWorld[3] + LeanBack(1.1 * (v.Position - v.ToWorld[3]) + AboveTheBar);
     v.Normal = LeanBack(v.Normal);
 }
 
@@ -37,5 +39,5 @@ vec4 Frag() {
     color = mix(color, 1.4 * _RimColor.rgb, smoothstep(0.6, 0.85, grazing));
     color = mix(color, HotOf(_RimColor.rgb), smoothstep(0.88, 0.98, vUv.y));
     color = mix(color, 1.3 * _SecondaryColor.rgb, Falloff(0.02, 0.04, abs(vUv.y - 0.61)));
-    return ApplyFog(vec4(color, _CoreColor.a), vPosition);
+    return ApplyFog(vec4(Undimmed(color), _CoreColor.a), vPosition);
 }

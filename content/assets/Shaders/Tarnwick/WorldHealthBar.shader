@@ -37,5 +37,5 @@ vec4 Frag() {
     vec3 color = mix(Ink, _BorderColor.rgb * (0.5 + 0.8 * vUv.y), Cover(frame - 0.02));
     float well = min(halfWell.x - abs(p.x), halfWell.y - abs(p.y));
     color = mix(color, Ink, Cover(well + 0.012));
-    return vec4(mix(color, bar, Cover(well)), Cover(frame));
+    return vec4(Undimmed(mix(color, bar, Cover(well))), Cover(frame));
 }

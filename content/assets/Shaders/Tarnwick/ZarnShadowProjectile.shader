@@ -12,6 +12,7 @@
 @property float _Flash = 0 instanced
 @property float _Dissolve = 0 instanced
 @property float _Alpha = 1 instanced
+@property float _IsWhirlwind = 0 instanced // a funnel, with u around it and v up
 @blend alpha
 @cull off
 @depthwrite on
@@ -19,8 +20,37 @@
 
 #include "Tarnwick/Include/Effects.glsl"
 
+VARYING float vNearSide; // of a whirlwind: above 0 on the wall that faces the camera
+
+@vertex
+// From above a funnel is a mere bowl, so it is pinched at the waist and leans back to show its length.
+void Vert(inout Vertex v) {
+    vec3 ahead = SafeNormalize(uCameraForward * vec3(1.0, 0.0, 1.0));
+    vec3 outwards = (v.Position - v.ToWorld[3]) * vec3(1.0, 0.0, 1.0);
+    vNearSide = -dot(outwards, ahead);
+    if (_IsWhirlwind > 0.5) {
+        v.Position += 0.5 * (v.Uv.y - 0.8) * outwards + (1.3 * v.Uv.y - 0.3) * ahead;
+    }
+}
+
 @fragment
-vec4 Frag() {
+// Gusts that wind up the funnel, paler and further apart towards its mouth.
+vec4 Whirlwind() {
+    float across = Zigzag(vUv.x - 4.5 * vUv.y + 0.2 * uTime * _SwirlSpeed);
+    float swell = 0.5 + 0.5 * sin(2.0 * Tau * vUv.x + 9.0 * vUv.y);
+    float depth = min(across + 0.2 - vUv.y * (0.3 + 0.45 * swell), 6.0 * (1.0 - vUv.y));
+    float lit = mix(0.3, 1.0, smoothstep(-0.35, 0.1, vNearSide + 0.6 * vUv.y * vUv.y * vUv.y));
+
+    vec3 color = mix(Glow(_RimColor.rgb, _RimIntensity), 0.9 * _SecondaryColor.rgb, Cover(0.3 - across));
+    color = lit * mix(color, 1.2 * HotOf(_RimColor.rgb), Cover(across - 0.9 + 0.3 * vUv.y));
+    color = mix(color, _CoreColor.rgb, 0.85 * CoverPixels(1.0 - Pixels(depth)));
+    if (depth < 0.0) {
+        discard;
+    }
+    return vec4(color, _Alpha);
+}
+
+vec4 Shot() {
     vec3 local = vObjectPosition;
     vec2 swirled = Turned(local.xy, uTime * _SwirlSpeed + 2.0 * local.z);
     float flow = ValueNoise(swirled * 3.5 + vec2(local.z * 2.0 + uTime * _SwirlSpeed * 0.6, 9.0));
@@ -41,5 +71,10 @@ vec4 Frag() {
     if (min(whole, tail) < 0.0) {
         discard;
     }
-    return ApplyFog(vec4(color, _Alpha), vPosition);
+    return vec4(color, _Alpha);
+}
+
+vec4 Frag() {
+    vec4 color = _IsWhirlwind > 0.5 ? Whirlwind() : Shot();
+    return ApplyFog(vec4(Undimmed(color.rgb), color.a), vPosition);
 }

@@ -4,6 +4,7 @@
 // A shape is given by its depth: positive inside, negative outside, in any unit that changes smoothly.
 #include "Engine/Include/Fog.glsl"
 #include "Engine/Include/Noise.glsl"
+#include "Tarnwick/Include/Weather.glsl"
 
 #ifdef FRAGMENT
 
@@ -41,7 +42,7 @@ vec3 HotOf(vec3 color) {
 vec4 Present(vec4 color) {
     float alpha = Saturate(color.a);
     float darkness = Falloff(0.03, 0.35, MaxOf(color.rgb));
-    return ApplyFog(vec4(color.rgb, alpha + darkness * alpha * (1.0 - alpha)), vPosition);
+    return ApplyFog(vec4(Undimmed(color.rgb), alpha + darkness * alpha * (1.0 - alpha)), vPosition);
 }
 
 // `paint` starts clear and holds premultiplied colour.

@@ -13,5 +13,8 @@ float Lightning() { return _QuarnAtmoWeather.w; }
 float Mist() { return _QuarnAtmoAir.x; }
 float Rain() { return _QuarnAtmoAir.y; }
 
+// The night's grading dims the whole picture. What shines by itself, and what the player must read, makes up for it.
+vec3 Undimmed(vec3 color) { return color * (1.0 + 0.65 * Night()); }
+
 const vec3 Downwind = vec3(0.94, 0.0, -0.34);
 const vec3 LightningColor = vec3(2.6, 2.5, 3.4);

@@ -12,7 +12,7 @@
 vec4 Frag() {
     vec4 color = SampleColor(_BaseMap, vUv) * _BaseColor * vColor;
 #ifdef BLEND_PREMULTIPLIED
-    return ApplyFog(vec4(color.rgb * color.a, 0.85 * color.a), vPosition);
+    return ApplyFog(vec4(Undimmed(color.rgb) * color.a, 0.85 * color.a), vPosition);
 #else
     return Present(color);
 #endif
