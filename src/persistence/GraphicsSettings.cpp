@@ -104,7 +104,11 @@ void ApplyShadows(Engine::RenderWorld& world, const ShadowQualityProfile& profil
             light->SoftQuality = SoftQualityOf(profile.SoftQuality);
         }
     }
-    ContactShadows.Write(world.Globals, profile.ContactShadowsEnabled);
+    ApplyContactShadows(world, profile.ContactShadowsEnabled);
+}
+
+void ApplyContactShadows(Engine::RenderWorld& world, bool enabled) {
+    ContactShadows.Write(world.Globals, enabled);
 }
 
 void ApplyCameraAntiAliasing(Engine::Camera& camera, AntiAliasingOption option) {

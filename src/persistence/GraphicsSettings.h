@@ -14,6 +14,7 @@ namespace Tarnwick::Persistence::GraphicsSettings {
 void Apply(Engine::RenderWorld& world, const SettingsData& data, const GraphicsHardwareProbe& probe);
 
 void ApplyShadows(Engine::RenderWorld& world, const ShadowQualityProfile& profile);
+void ApplyContactShadows(Engine::RenderWorld& world, bool enabled);
 /// The half of the option that belongs to a camera; multisampling is a render setting.
 void ApplyCameraAntiAliasing(Engine::Camera& camera, AntiAliasingOption option);
 

@@ -106,7 +106,9 @@ VFX::ViewFocusSource ArenaStage::Focus() const {
     if (CameraRig == nullptr) {
         return VFX::FocusOn(Champion.GetTransform());
     }
-    return [rig = CameraRig] { return VFX::ViewFocus{rig->CurrentGroundFocusXZ(), rig->CurrentZoomScale()}; };
+    return [this] {
+        return FocusOverride.value_or(VFX::ViewFocus{CameraRig->CurrentGroundFocusXZ(), CameraRig->CurrentZoomScale()});
+    };
 }
 
 void ArenaStage::SyncSkinVfxToScene() {

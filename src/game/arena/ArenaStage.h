@@ -34,6 +34,9 @@ public:
     /// Removes whatever the last run left lying about, except the horde.
     void ClearWorld();
 
+    /// For whoever places the camera by hand: while it is set, the scenery is culled and comes alive around this.
+    std::optional<VFX::ViewFocus> FocusOverride;
+
     const std::shared_ptr<const Core::ArenaMapData> Map;
     Core::RunTimeController TimeController;
     /// Null in a scene without a camera.

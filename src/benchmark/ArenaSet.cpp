@@ -1,0 +1,151 @@
+#include "benchmark/ArenaSet.h"
+
+#include "base/Text.h"
+#include "benchmark/BenchmarkError.h"
+#include "core/CameraRigMath.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "vfx/environment/QuarnAmbientLifeSystem.h"
+
+namespace Tarnwick::Game {
+namespace {
+
+Engine::Camera& RequireCamera(const Engine::Context& context) {
+    Engine::Camera* camera = context.Render.MainCamera();
+    if (camera == nullptr) {
+        throw BenchmarkError("Main camera not found");
+    }
+    return *camera;
+}
+
+} // namespace
+
+ArenaSet::ArenaSet(ArenaGameDirector& director)
+    : Director(director), Stage(director.Stage()), Map(*Stage.Map), Camera(RequireCamera(director.GetContext())) {}
+
+void ArenaSet::HoldActors() const {
+    Director.SetEnabled(false);
+    Stage.Enemies.SetEnabled(false);
+    Stage.Champion.SetEnabled(false);
+    Stage.CameraRig->SetEnabled(false);
+}
+
+void ArenaSet::ShowAllScenery() const {
+    Stage.Culler.SetEnabled(false);
+    if (const Engine::SceneObject* environment = Director.GetScene().Find("Environment_Quarn")) {
+        environment->ForEachComponentInChildren<Engine::Renderer>([](Engine::Renderer& renderer) {
+            if (!Text::ContainsIgnoreCase(renderer.Object().Name(), "bk_distant_horizon")) {
+                renderer.SetEnabled(true);
+            }
+        });
+    }
+}
+
+void ArenaSet::ShowHud(bool shown) const {
+    for (Engine::SceneObject* root : Director.GetScene().Roots()) {
+        if (root->Name() == "GameHudCanvas") {
+            root->SetActive(shown);
+        }
+    }
+}
+
+void ArenaSet::ApplyBookmarkCamera(const CameraBookmark& bookmark) const {
+    const Vec3 focus = OnGround(bookmark.FocusXZ);
+    const Vec3 offset = Core::CameraRigMath::ComputeCameraOffset(bookmark.Distance, bookmark.PitchDeg, bookmark.YawDeg);
+    Aim(focus + offset,
+        {.FocusPoint = focus, .PitchDeg = bookmark.PitchDeg, .YawDeg = bookmark.YawDeg, .FovDeg = bookmark.FovDeg});
+}
+
+void ArenaSet::ApplyFocusPointCamera(const FocusPointShot& shot) const {
+    Aim(shot.FocusPoint - Euler(shot.PitchDeg, shot.YawDeg, 0.0f) * Axis::Forward * shot.Distance, shot);
+}
+
+void ArenaSet::FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& framing) const {
+    constexpr float SmallestRadius = 0.45f;
+    constexpr float Nearest = 1.8f;
+    constexpr float Farthest = 24.0f;
+    const float radius = std::max(Length(bounds.Extents()), SmallestRadius);
+    const float fitting = radius / std::max(std::sin(Radians(framing.FovDeg * 0.5f)), 0.1f);
+    ApplyFocusPointCamera({.FocusPoint = bounds.Center(),
+                           .PitchDeg = framing.PitchDeg,
+                           .YawDeg = framing.YawDeg,
+                           .Distance = Clamp(fitting * framing.FillFactor, Nearest, Farthest),
+                           .FovDeg = framing.FovDeg});
+}
+
+void ArenaSet::Aim(Vec3 position, const FocusPointShot& shot) const {
+    Camera.GetTransform().SetPositionAndRotation(position, Euler(shot.PitchDeg, shot.YawDeg, 0.0f));
+    Camera.FieldOfView = shot.FovDeg;
+    Stage.FocusOverride = VFX::ViewFocus{.Ground = ToGround(shot.FocusPoint)};
+}
+
+void ArenaSet::PlaceChampion(Vec2 ground, float yawDeg) const {
+    Stage.Champion.GetTransform().SetPositionAndRotation(OnGround(ground), Euler(0.0f, yawDeg, 0.0f));
+    Stage.Champion.UpdateContactShadowGrounding();
+}
+
+void ArenaSet::ClearEnemies() const {
+    Stage.Enemies.StartNewRun();
+    Stage.Enemies.HealthBars().HideAll();
+}
+
+int ArenaSet::Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap) const {
+    return Stage.Enemies.Sim().SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(preset), ground, {}, cap);
+}
+
+void ArenaSet::SpawnDeterministicCast() const {
+    for (const auto& [preset, position] : DeterministicCast) {
+        Spawn(preset, position, Core::SpawnCap::Respect);
+    }
+}
+
+void ArenaSet::SetAgentPos(int id, Vec2 ground, Vec2 facing) const {
+    if (Core::EnemySimAgent* agent = FindAgent(id)) {
+        agent->Position = ground;
+        if (LengthSquared(facing) > 0.001f) {
+            agent->Facing = Normalize(facing);
+        }
+    }
+}
+
+void ArenaSet::ClearFowBrushFadeForQa() const {
+    VFX::QuarnFogOfWarRenderer& fog = Stage.FogOfWar;
+    if (fog.Fog() == nullptr) {
+        return;
+    }
+    const bool wasEnabled = fog.IsEnabled();
+    fog.SetEnabled(true);
+    fog.Fog()->ResetAll();
+    fog.ForceUpdateNow(Vec2{});
+    fog.SetEnabled(wasEnabled);
+}
+
+int ArenaSet::FocusLocalLights(Vec2 focus) const {
+    VFX::QuarnAmbientLifeSystem& life = Stage.Atmosphere.AmbientLife();
+    life.SetLocalLightFocusOverride(focus);
+    return life.EvaluateLocalLightsNow(Stage.Atmosphere.LastSample(), focus);
+}
+
+Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ) {
+    constexpr int Rings = 11;
+    constexpr float FirstRadius = 1.5f;
+    constexpr int Directions = 8;
+    const Core::QuarnNavGridData& grid = map.NavGrid;
+    if (grid.GetBrushId(preferredXZ) == 0) {
+        return preferredXZ;
+    }
+    const Vec2 inwards = LengthSquared(preferredXZ) > 0.01f ? Normalize(-preferredXZ) : Vec2(1.0f, 0.0f);
+    for (int ring = 0; ring < Rings; ++ring) {
+        for (int direction = 0; direction < Directions; ++direction) {
+            const Vec2 way = RotateDegrees(inwards, 360.0f * static_cast<float>(direction) / Directions);
+            const Vec2 candidate = preferredXZ + way * (FirstRadius + static_cast<float>(ring));
+            if (grid.IsWalkableAt(candidate) && grid.GetBrushId(candidate) == 0) {
+                return candidate;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace Tarnwick::Game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "benchmark/CameraShots.h"
+#include "engine/render/Camera.h"
+#include "game/arena/ArenaGameDirector.h"
+#include "game/arena/ArenaStage.h"
+
+namespace Tarnwick::Game {
+
+struct CastMember {
+    Core::EnemyArchetypeId Preset;
+    Vec2 Position;
+};
+
+/// The enemies that stand around the middle of the map in the standard views.
+inline constexpr CastMember DeterministicCast[] = {
+    {Core::EnemyArchetypeId::MeleeMinion, {-3.6f, 2.2f}},   {Core::EnemyArchetypeId::MeleeMinion, {3.4f, -1.8f}},
+    {Core::EnemyArchetypeId::MeleeMinion, {-1.8f, -3.5f}},  {Core::EnemyArchetypeId::CasterMinion, {5.2f, 3.0f}},
+    {Core::EnemyArchetypeId::CasterMinion, {-5.0f, -1.6f}}, {Core::EnemyArchetypeId::SuperMinionMecha, {2.6f, 4.6f}},
+};
+
+/// The light of the standard views.
+inline constexpr VFX::AtmospherePreview ClearDay{.TimeOfDay01 = 0.42f, .Wetness = 0.0f};
+
+/// The arena as a film set: what a pass places, points the camera at and holds still. Nothing here waits for a frame.
+/// It is good until the next scene is loaded.
+class ArenaSet {
+public:
+    /// The director must be built. Throws `BenchmarkError` when the scene has no camera.
+    explicit ArenaSet(ArenaGameDirector& director);
+
+    ArenaGameDirector& Director;
+    /// The champion, the horde, the atmosphere, the culler, the fog, the effect pools and so on.
+    ArenaStage& Stage;
+    const Core::ArenaMapData& Map;
+    Engine::Camera& Camera;
+
+    /// Stops the steps of the director, the horde, the champion and the camera rig.
+    void HoldActors() const;
+    /// Stops the culler, and shows all the scenery but the far backdrop.
+    void ShowAllScenery() const;
+    void ShowHud(bool shown) const;
+
+    float SampleY(Vec2 ground) const { return Map.SampleHeight(ground); }
+    /// The point `height` above the ground there.
+    Vec3 OnGround(Vec2 ground, float height = 0.0f) const { return ToWorld(ground, SampleY(ground) + height); }
+
+    /// Whichever way the camera is placed, the culler and the ambient life then follow what it looks at.
+    /// The HUD is left as it is.
+    void ApplyBookmarkCamera(const CameraBookmark& bookmark) const;
+    void ApplyFocusPointCamera(const FocusPointShot& shot) const;
+    void FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& framing) const;
+
+    /// On the ground, with his contact shadow under him.
+    void PlaceChampion(Vec2 ground, float yawDeg) const;
+
+    /// Begins a new run of the horde, and hides its health bars.
+    void ClearEnemies() const;
+    /// A plain enemy, whose view shows at once. Returns its id.
+    int Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap = Core::SpawnCap::Bypass) const;
+    void SpawnDeterministicCast() const;
+    /// Null once it has died. Keep the id between frames, not the pointer.
+    Core::EnemySimAgent* FindAgent(int id) const { return Stage.Enemies.Sim().GetEnemy(id); }
+    /// A zero facing keeps the old one. The view follows at the next sync.
+    void SetAgentPos(int id, Vec2 ground, Vec2 facing) const;
+    void SyncAllActiveEnemyViews(Vec2 playerXZ) const { Stage.Enemies.SyncViewsImmediateForQa(playerXZ); }
+
+    /// Forgets what was explored and which brush is dimmed, and looks around from the middle of the map.
+    void ClearFowBrushFadeForQa() const;
+    /// Picks the local lights for that point and keeps to it. Returns how many there are.
+    int FocusLocalLights(Vec2 focus) const;
+
+private:
+    void Aim(Vec3 position, const FocusPointShot& shot) const;
+};
+
+/// The nearest point from which the fog can look around without dimming a brush; failing that, the middle of the map.
+Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ);
+
+} // namespace Tarnwick::Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <string_view>
+
+namespace Tarnwick::Game {
+
+/// A view like the game's own, down at a point on the ground.
+struct CameraBookmark {
+    std::string_view Name = {};
+    Vec2 FocusXZ{};
+    float PitchDeg = 56.0f;
+    float YawDeg = 15.0f;
+    float Distance = 22.0f; ///< the camera's height above the focus
+    float FovDeg = 38.0f;
+    bool ShowHud = false;
+};
+
+/// A view straight at any point.
+struct FocusPointShot {
+    Vec3 FocusPoint{};
+    float PitchDeg = 0.0f;
+    float YawDeg = 0.0f;
+    float Distance = 0.0f; ///< along the line of sight
+    float FovDeg = 0.0f;
+};
+
+/// A view of a whole box.
+struct BoundsFraming {
+    float PitchDeg = 0.0f;
+    float YawDeg = 0.0f;
+    float FovDeg = 0.0f;
+    float FillFactor = 1.0f; ///< at 1 the sphere around the box just fits; less is nearer
+};
+
+inline constexpr CameraBookmark CanonicalBookmarks[] = {
+    {.Name = "ShotA_MidLane"},
+    {.Name = "ShotHUD_MidLane", .ShowHud = true},
+    {.Name = "ShotB_TurretCliffs", .FocusXZ = {15.5f, 12.5f}},
+    {.Name = "ShotB2_RiverBank", .FocusXZ = {-14.0f, 13.5f}},
+    {"ShotC_CloseUp", {0.4f, 0.4f}, 48.0f, 18.0f, 11.2f, 36.0f},
+    {"ShotD_ObliqueGround", {6.0f, 5.5f}, 28.0f, 38.0f, 14.5f, 38.0f},
+};
+
+} // namespace Tarnwick::Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "engine/scene/SceneObject.h"
+
+// Finding, measuring and hiding models for a picture.
+namespace Tarnwick::Engine {
+class Mesh;
+}
+
+namespace Tarnwick::Game {
+
+/// In the scene's order. The prefix matches in any case.
+std::vector<Engine::SceneObject*> FindObjectsStartingWith(const Engine::Scene& scene, std::string_view prefix,
+                                                          Engine::Search search = Engine::Search::IncludeInactive);
+
+/// The box around what shows of the model itself, without its discs, auras and markers. When nothing does, a box of
+/// 2 m that stands on the root.
+Bounds ComputeVisualBounds(const Engine::SceneObject& root);
+
+void SetHierarchyRenderersEnabled(const Engine::SceneObject& root, bool enabled);
+/// Shield domes, elite auras and gloom markers.
+void HideQaOverlayChildren(Engine::SceneObject& root);
+
+/// The model's skinned mesh, or else its first mesh whose normals need rebuilding; may be null.
+std::shared_ptr<const Engine::Mesh> FindFirstGlbMesh(const Engine::SceneObject& root);
+
+/// Whether the fog has dimmed the brush of that name.
+bool BrushHasAnyPropertyBlockForQa(const Engine::Scene& scene, std::string_view brushName);
+
+} // namespace Tarnwick::Game
