@@ -1,6 +1,7 @@
 #include "engine/sound/VorbisDecoder.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -22,6 +23,10 @@ constexpr std::size_t IdentificationOffset = PageHeaderSize + 1;
 constexpr std::size_t ChannelsOffset = IdentificationOffset + 11;
 constexpr std::size_t FrequencyOffset = IdentificationOffset + 12;
 constexpr std::size_t FirstPageSize = IdentificationOffset + 30;
+
+// Our clips need about 100 KiB to decode; a stream that claims more than the largest arena is not one of ours.
+constexpr std::size_t FirstArenaSize = 256 * 1024;
+constexpr std::size_t LargestArenaSize = 16 * 1024 * 1024;
 
 constexpr std::int64_t LowestFrequency = 8'000;
 constexpr std::int64_t HighestFrequency = 192'000;
@@ -61,10 +66,26 @@ std::optional<AudioClip::Format> VorbisDecoder::PeekFormat(std::span<const std::
         .Channels = static_cast<int>(channels), .Frequency = static_cast<int>(frequency), .SampleCount = sampleCount};
 }
 
-VorbisDecoder::VorbisDecoder(std::span<const std::byte> ogg, int channels)
-    : _vorbis(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()), static_cast<int>(ogg.size()),
-                                     nullptr, nullptr)),
-      _channels(channels) {}
+VorbisDecoder::VorbisDecoder(std::span<const std::byte> ogg, int channels) : _channels(channels) {
+    // The decoder takes all of its memory from an arena of ours, grown until the stream's set-up fits. A damaged
+    // stream can make the decoder give up halfway through its set-up, and what it had taken from the heap by then
+    // would be lost; from the arena nothing is.
+    const auto* data = reinterpret_cast<const unsigned char*>(ogg.data());
+    const int size = static_cast<int>(std::min<std::size_t>(ogg.size(), std::numeric_limits<int>::max()));
+    for (std::size_t arenaSize = FirstArenaSize; arenaSize <= LargestArenaSize; arenaSize *= 2) {
+        _arena.resize(arenaSize);
+        const stb_vorbis_alloc arena{.alloc_buffer = _arena.data(),
+                                     .alloc_buffer_length_in_bytes = static_cast<int>(_arena.size())};
+        int error = VORBIS__no_error;
+        _vorbis = stb_vorbis_open_memory(data, size, &error, &arena);
+        if (_vorbis != nullptr || error != VORBIS_outofmem) {
+            break;
+        }
+    }
+    if (_vorbis == nullptr) {
+        _arena = {};
+    }
+}
 
 VorbisDecoder::~VorbisDecoder() {
     stb_vorbis_close(_vorbis);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 struct stb_vorbis;
 
@@ -26,7 +27,8 @@ public:
     void Rewind();
 
 private:
-    stb_vorbis* _vorbis;
+    std::vector<char> _arena; ///< Every byte that the decoder uses.
+    stb_vorbis* _vorbis = nullptr;
     int _channels;
 };
 

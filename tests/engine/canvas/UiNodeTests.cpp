@@ -94,13 +94,18 @@ TEST_F(CanvasLayout, HooksFireThroughAncestorsEvenWhenOneDestroysASibling) {
     UiNode& screen = Root.Add("Screen");
     UiNode& popup = screen.Add("Popup");
     const UiHandle<> row = popup.Add("Row");
-    screen.Add("Closer").Attach<Hooks>([&](bool) { popup.Destroy(); });
-    std::vector<bool> seen;
-    screen.Add("Last").Attach<Hooks>([&](bool shown) { seen.push_back(shown); });
+    screen.Add("Closer").Attach<Hooks>([popup = UiHandle<>(popup)](bool) {
+        if (popup) {
+            popup->Destroy();
+        }
+    });
+    // Shared, since the hook fires once more when the fixture tears the scene down after this body has returned.
+    auto seen = std::make_shared<std::vector<bool>>();
+    screen.Add("Last").Attach<Hooks>([seen](bool shown) { seen->push_back(shown); });
 
     screen.SetActive(false);
     screen.SetActive(true);
-    EXPECT_EQ(seen, (std::vector{false, true}));
+    EXPECT_EQ(*seen, (std::vector{false, true}));
     EXPECT_FALSE(row);
     EXPECT_EQ(Root.Find("Row"), nullptr);
 }
