@@ -69,7 +69,7 @@ ResolvedCharacterSkin CharacterSkinCatalog::ResolveSkinIgnoringLocks(std::string
 
 ResolvedCharacterSkin CharacterSkinCatalog::ResolveDefinition(const SkinDefinitionRef& skin) {
     const auto registry = skin ? GetRegistry(skin->ChampionId) : nullptr;
-    return {skin, registry ? registry->DefaultSkin : nullptr, &_loader};
+    return {skin, registry ? registry->ResolveBaseline() : nullptr, &_loader};
 }
 
 void CharacterSkinCatalog::ClearCache() {

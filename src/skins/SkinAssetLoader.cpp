@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Tarnwick::Core::Skins {
 namespace {
 
@@ -35,7 +37,7 @@ std::string IdForLog(const CharacterSkinDefinitionSO& skin) {
 SkinAssetLoader::SkinAssetLoader(Engine::AssetStore& assets)
     : _assets(assets),
       _visuals([this](const std::string& skinId, const SkinVisualProfileSO& profile, bool unloadUnusedAssets) {
-          AnnounceRelease(skinId, profile);
+          AnnounceRelease(skinId, profile, true);
           CountDrop(unloadUnusedAssets);
       }),
       _effects([this](const auto&, const auto&, bool unloadUnusedAssets) { CountDrop(unloadUnusedAssets); }),
@@ -115,16 +117,18 @@ bool SkinAssetLoader::AcquireVisualProfileAsync(const Skin& skin, VisualCompleti
     if (!skin.VisualProfile && !CanLoadLazily(skinId, path)) {
         LogFailureOnce(IdForLog(skin),
                        fmt::format("Async load skipped: skin '{}' has no VisualProfileResourcePath.", IdForLog(skin)));
-        onCompleted({});
+        Deliver(onCompleted, {});
         return false;
     }
     if (skin.VisualProfile || IsVisualLoaded(skinId)) {
-        onCompleted(TryAcquireVisualProfile(skin));
+        Deliver(onCompleted, TryAcquireVisualProfile(skin));
         return false;
     }
 
     const auto [pending, isNew] = _pendingVisualLoads.try_emplace(skinId);
-    pending->second.Callbacks.push_back(std::move(onCompleted));
+    if (onCompleted) {
+        pending->second.Callbacks.push_back(std::move(onCompleted));
+    }
     if (!isNew) {
         return true;
     }
@@ -141,16 +145,28 @@ void SkinAssetLoader::CompleteAsyncLoad(const std::string& skinId, const std::st
                                         const VisualProfileRef& loaded) {
     const std::vector<VisualCompletion> callbacks = std::move(_pendingVisualLoads.extract(skinId).mapped().Callbacks);
 
-    // Every lease is counted before any is handed over: the first requester may give its own back at once.
-    std::vector<VisualLease> leases(callbacks.size());
+    // Every lease is counted before any is handed over: the first requester may give its own back at once. A load
+    // that only preloads still takes one.
+    std::vector<VisualLease> leases(std::max<std::size_t>(callbacks.size(), 1));
     if (IsUsable(loaded)) {
         std::ranges::generate(leases, [&] { return _visuals.Lease(skinId, loaded); });
     } else {
         LogFailureOnce(
             path, fmt::format("Async load failed for '{}' at Resources/'{}'; falling back to Vanilla.", skinId, path));
     }
+    if (callbacks.empty()) {
+        Deliver({}, std::move(leases.front()));
+    }
     for (std::size_t index = 0; index < callbacks.size(); ++index) {
         callbacks[index](std::move(leases[index]));
+    }
+}
+
+void SkinAssetLoader::Deliver(const VisualCompletion& onCompleted, VisualLease lease) {
+    if (onCompleted) {
+        onCompleted(std::move(lease));
+    } else if (lease.IsLazy()) {
+        _preloads.push_back(std::move(lease));
     }
 }
 
@@ -183,9 +199,10 @@ bool SkinAssetLoader::IsUnloading() const {
 
 void SkinAssetLoader::ClearAll(bool triggerUnloadUnused) {
     for (const auto& [skinId, profile] : _visuals.Clear()) {
-        AnnounceRelease(skinId, *profile);
+        AnnounceRelease(skinId, *profile, false);
         ++_pendingUnloadCount;
     }
+    _preloads.clear(); // they no longer count
     _effects.Clear();
     _sounds.Clear();
     _loggedFailureKeys.clear();
@@ -196,12 +213,16 @@ void SkinAssetLoader::ClearAll(bool triggerUnloadUnused) {
     }
 }
 
-void SkinAssetLoader::AnnounceRelease(const std::string& skinId, const SkinVisualProfileSO& profile) {
-    // Leases end in destructors, which nothing may be thrown out of.
+void SkinAssetLoader::AnnounceRelease(const std::string& skinId, const SkinVisualProfileSO& profile,
+                                      bool reportFailure) {
+    // Leases end in destructors, which nothing may be thrown out of. Clearing drops everything at once, and a hook
+    // that fails then is not worth a warning for each skin.
     try {
         OnVisualProfileReleasing.Raise(profile);
     } catch (const std::exception& error) {
-        Log::Warning("[SkinAssetLoader] Release hook warning for '{}': {}", skinId, error.what());
+        if (reportFailure) {
+            Log::Warning("[SkinAssetLoader] Release hook warning for '{}': {}", skinId, error.what());
+        }
     }
 }
 

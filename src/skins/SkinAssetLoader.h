@@ -40,6 +40,7 @@ public:
 
     /// Returns true when `onCompleted` will be called in a later frame, and false when it has been called already.
     /// It is called even if its requester has gone by then: it should hold a checked handle, and let the lease drop.
+    /// Without a completion the profile is preloaded: the loader holds that lease itself until `ClearAll`.
     bool AcquireVisualProfileAsync(const Skin& skin, VisualCompletion onCompleted);
 
     /// What is leased at present, or null. These take no lease.
@@ -82,13 +83,15 @@ private:
     SkinLease<Profile> AcquireLazily(SkinLeaseCache<Profile>& cache, const std::string& skinId,
                                      const std::string& path);
     void CompleteAsyncLoad(const std::string& skinId, const std::string& path, const VisualProfileRef& loaded);
-    void AnnounceRelease(const std::string& skinId, const SkinVisualProfileSO& profile);
+    void Deliver(const VisualCompletion& onCompleted, VisualLease lease);
+    void AnnounceRelease(const std::string& skinId, const SkinVisualProfileSO& profile, bool reportFailure);
     void CountDrop(bool unloadUnusedAssets);
     void LogFailureOnce(const std::string& key, std::string_view message);
 
     Engine::AssetStore& _assets;
     // Before the caches, so that a lease held by a waiting callback finds its entry gone when the loader dies.
     Text::MapIgnoreCase<PendingAsyncLoad> _pendingVisualLoads;
+    std::vector<VisualLease> _preloads;
     SkinLeaseCache<SkinVisualProfileSO> _visuals;
     SkinLeaseCache<SkinVfxProfileSO> _effects;
     SkinLeaseCache<SkinAudioProfileSO> _sounds;

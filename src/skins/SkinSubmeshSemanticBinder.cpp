@@ -169,6 +169,9 @@ SkinHierarchyInspection InspectHierarchy(const Engine::SceneObject& visualRoot,
 }
 
 int ApplyResolvedMaterials(Engine::Renderer& renderer, const SkinSubmeshBindingPlan& plan, bool logUnknownWarnings) {
+    if (renderer.Materials().empty()) {
+        return 0; // nothing to dress, and nothing worth a warning
+    }
     int changed = 0;
     for (const ResolvedSubmeshSlot& slot : plan.Slots) {
         const auto index = static_cast<std::size_t>(slot.SlotIndex);

@@ -79,9 +79,11 @@ TEST_F(CharacterSkinCatalogTest, AnotherChampionNeedsARegisteredRegistry) {
     EXPECT_EQ(Catalog.GetRegistry("moth"), nullptr);
     auto registry = std::make_shared<CharacterSkinRegistrySO>();
     registry->ChampionId = "Moth";
-    registry->Skins = {Share({.SkinId = "first"}), Share({.SkinId = "marked", .IsVanillaBaseline = true})};
+    registry->Skins = {Share({.SkinId = "first", .ChampionId = "moth"}),
+                       Share({.SkinId = "marked", .ChampionId = "moth", .IsVanillaBaseline = true})};
     Catalog.RegisterRegistry(registry);
     EXPECT_EQ(Catalog.ResolveActiveSkin("moth").SkinId(), "marked");
+    EXPECT_EQ(Catalog.ResolveDefinition(registry->Skins[0]).VanillaBaseline(), registry->Skins[1]);
     registry->Skins.pop_back();
     EXPECT_EQ(Catalog.ResolveActiveSkin("moth").SkinId(), "first");
 }

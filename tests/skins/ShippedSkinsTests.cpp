@@ -52,6 +52,16 @@ TEST_F(ShippedSkins, EachHasColoursOfItsOwnAndTheSameRecallTime) {
     EXPECT_EQ(boltColours.size(), 5U);
 }
 
+TEST_F(ShippedSkins, EachHearsTheRecallThatOnlyAnAudioProfileCarries) {
+    for (const SkinDefinitionRef& definition : Catalog.GetRegistry()->Skins) {
+        const AudioLease lease = Loader.TryAcquireAudioProfile(*definition);
+        const ResolvedCharacterSkin skin = Catalog.ResolveDefinition(definition);
+        for (const std::string_view cue : {"sfx_recall_start", "sfx_recall_complete"}) {
+            EXPECT_TRUE(skin.TryResolveSfxClips(cue)) << definition->SkinId << " " << cue;
+        }
+    }
+}
+
 TEST_F(ShippedSkins, EachIsWholeWithEveryClipAndNoSlotOfUnknownUse) {
     const auto registry = Catalog.GetRegistry();
     for (const SkinDefinitionRef& definition : registry->Skins) {

@@ -95,6 +95,22 @@ TEST_F(SkinAssetLoaderTest, WaitingRequestersShareOneLoadAndGetALeaseEach) {
     EXPECT_EQ(Loader.GetLeaseCount("red"), 1);
 }
 
+TEST_F(SkinAssetLoaderTest, ARequestWithoutACompletionPreloadsUntilCleared) {
+    const auto skin = LazySkin("red");
+    EXPECT_TRUE(Loader.AcquireVisualProfileAsync(skin, {}));
+    Runtime.RunFrames();
+    EXPECT_EQ(Loader.GetLeaseCount("red"), 1);
+
+    EXPECT_FALSE(Loader.AcquireVisualProfileAsync(skin, {}));
+    EXPECT_FALSE(Loader.AcquireVisualProfileAsync({.SkinId = "pathless"}, {}));
+    EXPECT_EQ(Loader.GetLeaseCount("red"), 2);
+
+    Loader.ClearAll();
+    EXPECT_EQ(Loader.LoadedLazyVisualCount(), 0);
+    const VisualLease fresh = Loader.TryAcquireVisualProfile(skin);
+    EXPECT_EQ(Loader.GetLeaseCount("red"), 1);
+}
+
 TEST_F(SkinAssetLoaderTest, ALoadInFlightJoinsTheEntryMadeMeanwhile) {
     const auto skin = LazySkin("red");
     Loader.AcquireVisualProfileAsync(skin, Keep());
@@ -175,7 +191,11 @@ TEST_F(SkinAssetLoaderTest, AHookThatThrowsDoesNotStopTheRelease) {
         Loader.OnVisualProfileReleasing.Connect([](const auto&) { throw std::runtime_error("busy"); });
     Loader.TryAcquireVisualProfile(LazySkin("red")).Release();
     EXPECT_FALSE(Loader.IsVisualLoaded("red"));
-    EXPECT_THAT(Log.Problems(), ElementsAre("[SkinAssetLoader] Release hook warning for 'red': busy"));
+    const VisualLease held = Loader.TryAcquireVisualProfile(LazySkin("blue"));
+    Loader.ClearAll();
+    EXPECT_FALSE(Loader.IsVisualLoaded("blue"));
+    EXPECT_THAT(Log.Problems(), ElementsAre("[SkinAssetLoader] Release hook warning for 'red': busy"))
+        << "clearing swallows what the hook throws";
 }
 
 TEST_F(SkinAssetLoaderTest, ALeaseFromBeforeClearingNoLongerCounts) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Tarnwick::Core::Skins {
 namespace {
 
@@ -16,6 +18,38 @@ TEST(SkinProgressionData, AHandEditedFileIsRepaired) {
     EXPECT_EQ(data.BestSingleRunWavesCleared, 0);
     EXPECT_THAT(data.UnlockedSkinIds, ElementsAre("zarn_classic", "RED", "blue"));
     EXPECT_THAT(data.RedeemedCodeIds, testing::IsEmpty());
+}
+
+TEST(SkinProgressionData, WhatIsNoRecordGivesAFreshOne) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {"",
+                                 "null",
+                                 R"(["zarn_halcyra"])",
+                                 R"("zarn_halcyra")",
+                                 R"({"SelectedZarnSkinId": "zarn_halcyra")",
+                                 "{\"SelectedZarnSkinId\": \"zarn_\xff\"}",
+                                 deep,
+                                 R"({"UnlockedSkinIds": )" + deep + "}"};
+    for (const std::string& text : texts) {
+        const auto data = SkinProgressionData::FromJsonOrDefault(text);
+        EXPECT_EQ(data.SelectedZarnSkinId, "zarn_classic") << text.substr(0, 40);
+        EXPECT_THAT(data.UnlockedSkinIds, ElementsAre("zarn_classic"));
+        EXPECT_EQ(data.SchemaVersion, 1);
+    }
+}
+
+TEST(SkinProgressionData, HugeAndMistypedNumbersSaturateOrKeepTheirDefault) {
+    const auto data = SkinProgressionData::FromJsonOrDefault(
+        R"({"SchemaVersion": 1e99, "BestSingleRunWavesCleared": -1e99, "SelectedZarnSkinId": null,
+            "UnlockedSkinIds": null, "RedeemedCodeIds": [{"code": 1}, ["nested"], "kept"]})");
+    EXPECT_EQ(data.SchemaVersion, std::numeric_limits<int>::max());
+    EXPECT_EQ(data.BestSingleRunWavesCleared, 0);
+    EXPECT_EQ(data.SelectedZarnSkinId, "zarn_classic");
+    EXPECT_THAT(data.UnlockedSkinIds, ElementsAre("zarn_classic"));
+    EXPECT_THAT(data.RedeemedCodeIds, ElementsAre("kept"));
+    EXPECT_EQ(
+        SkinProgressionData::FromJsonOrDefault(R"({"BestSingleRunWavesCleared": 1e99})").BestSingleRunWavesCleared,
+        std::numeric_limits<int>::max());
 }
 
 TEST(SkinProgressionData, ASoundFileIsWrittenBackAsItWas) {

@@ -101,6 +101,7 @@ TEST(SkinSubmeshSemanticBinder, DressesAModelAndReportsWhatItDoesNotKnow) {
     const SkinSubmeshBindingPlan bodyPlan = ClassifyRenderer(body, &profile);
     EXPECT_EQ(ApplyResolvedMaterials(body, bodyPlan), 1);
     EXPECT_EQ(ApplyResolvedMaterials(body, bodyPlan, false), 0);
+    EXPECT_EQ(ApplyResolvedMaterials(model.CreateChild("Bare").AddComponent<Engine::MeshRenderer>(), bodyPlan), 0);
     EXPECT_THAT(body.Materials(), ElementsAre(testing::_, hidden, veil));
     EXPECT_THAT(log.Problems(), ElementsAre(testing::StartsWith("[SkinSubmeshBinder:Mesh] slots=3")));
 }
