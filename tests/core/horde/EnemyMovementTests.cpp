@@ -1,5 +1,7 @@
 #include "TestHorde.h"
 
+#include <stdexcept>
+
 namespace Tarnwick::Core {
 namespace {
 
@@ -170,6 +172,19 @@ TEST(EnemyKnockback, AFastSlideIntoAWallStunsBouncesAndHurts) {
     horde.Step(0.4f);
     EXPECT_FLOAT_EQ(horde.Hits.back().FinalDamage, 190.0f);
     EXPECT_FLOAT_EQ(agent.StunRemaining, 1.35f);
+}
+
+TEST(EnemyKnockback, ASlamLeftOverFromAFailedStepIsNeverDealtLater) {
+    TestHorde horde(WallMap());
+    for (const float z : {0.0f, 5.0f}) {
+        horde.Spawn(Dummy(), {3.5f, z}).KnockbackVel = {6.0f, 0.0f};
+    }
+    Connection failing = horde.Sim.OnWallSlam.Connect([](Vec2, Vec2, int, float) { throw std::runtime_error("slam"); });
+    EXPECT_THROW(horde.Step(0.1f), std::runtime_error);
+    failing.Disconnect();
+    horde.TakeLog();
+    horde.Step(0.1f);
+    EXPECT_EQ(horde.TakeLog(), "");
 }
 
 TEST(EnemyKnockback, OnlyAHardShoveBreaksAWindup) {
