@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Core {
 
-void AttackAnnouncer::Warn(const EnemySimAgent& attacker, const EnemyTelegraphRequest& request) const {
+void AttackAnnouncer::EmitTelegraph(const EnemySimAgent& attacker, const EnemyTelegraphRequest& request) const {
     if (!attacker.Alive) {
         return;
     }
@@ -20,8 +20,8 @@ void AttackAnnouncer::ActionStarted(const EnemySimAgent& attacker, EnemyAttackKi
     }
 }
 
-void AttackAnnouncer::Strike(const EnemySimAgent& attacker, EnemyAttackKind kind, Vec2 target, const AttackArea& area,
-                             const PlayerHitEffect& effect) const {
+void AttackAnnouncer::EmitAttackEvent(const EnemySimAgent& attacker, EnemyAttackKind kind, Vec2 target,
+                                      const AttackArea& area, const PlayerHitEffect& effect) const {
     if (!attacker.Alive) {
         return;
     }

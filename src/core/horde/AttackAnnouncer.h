@@ -23,11 +23,11 @@ class AttackAnnouncer {
 public:
     explicit AttackAnnouncer(HordeEvents& events) : _events(events) {}
 
-    void Warn(const EnemySimAgent& attacker, const EnemyTelegraphRequest& request) const;
+    void EmitTelegraph(const EnemySimAgent& attacker, const EnemyTelegraphRequest& request) const;
     void ActionStarted(const EnemySimAgent& attacker, EnemyAttackKind kind) const;
     /// The attack goes off from where the attacker stands, the way it faces.
-    void Strike(const EnemySimAgent& attacker, EnemyAttackKind kind, Vec2 target, const AttackArea& area,
-                const PlayerHitEffect& effect) const;
+    void EmitAttackEvent(const EnemySimAgent& attacker, EnemyAttackKind kind, Vec2 target, const AttackArea& area,
+                         const PlayerHitEffect& effect) const;
     void BeamTick(const EnemySimAgent& attacker, Vec2 end) const;
     void HitPlayer(const EnemySimAgent& attacker, const PlayerHitEffect& effect) const;
 

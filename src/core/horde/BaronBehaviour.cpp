@@ -76,27 +76,27 @@ void BaronBehaviour::Step(EnemySimAgent& baron, const HordeFrame& frame, const P
         baron.BurrowFleeTimer += frame.Dt;
         if (baron.BurrowFleeTimer >= PatienceSeconds) {
             baron.BurrowFleeTimer = 0.0f;
-            StartReburrow(baron, frame.PlayerPos);
+            StartBaronReburrow(baron, frame.PlayerPos);
         }
         return;
     }
     CountDown(baron.BurrowFleeTimer, frame.Dt);
     if (EnemyAttacks::IsReady(baron, bearing) && _map.HasLineOfSight(baron.Position, frame.PlayerPos)) {
-        _attacks.BeginWindup(baron, frame);
+        _attacks.BeginEnemyAttack(baron, frame);
     }
 }
 
-void BaronBehaviour::StartReburrow(EnemySimAgent& baron, Vec2 playerPos) const {
+void BaronBehaviour::StartBaronReburrow(EnemySimAgent& baron, Vec2 playerPos) const {
     baron.ActionState = EnemyActionState::Burrowing;
     baron.ActiveActionKind = EnemyAttackKind::BaronTentacleSlam;
     baron.ActionRemaining = baron.ActionDuration = BurrowSeconds;
     baron.ActionStartPos = baron.Position;
     baron.ActionTargetPos = PickSafeBaronEmergencePos(_map, playerPos, baron.Def.Radius);
     baron.IsBurrowed = true;
-    _announce.Warn(baron, {.Origin = baron.ActionTargetPos,
-                           .Radius = WarningRadius,
-                           .Duration = BurrowSeconds,
-                           .Theme = baron.Def.Theme});
+    _announce.EmitTelegraph(baron, {.Origin = baron.ActionTargetPos,
+                                    .Radius = WarningRadius,
+                                    .Duration = BurrowSeconds,
+                                    .Theme = baron.Def.Theme});
     _announce.ActionStarted(baron, baron.ActiveActionKind);
 }
 

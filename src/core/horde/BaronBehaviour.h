@@ -17,7 +17,7 @@ public:
     void Step(EnemySimAgent& baron, const HordeFrame& frame, const PlayerBearing& bearing);
 
 private:
-    void StartReburrow(EnemySimAgent& baron, Vec2 playerPos) const;
+    void StartBaronReburrow(EnemySimAgent& baron, Vec2 playerPos) const;
 
     const ArenaMapData& _map;
     AttackAnnouncer _announce;

@@ -108,13 +108,13 @@ void EnemyActions::Start(EnemySimAgent& agent, EnemyAttackKind kind, const Attac
     case EnemyActionState::ChannelingBeam: agent.ActionTickTimer = Channel::HeadStart; break;
     case EnemyActionState::ChannelingCone:
         agent.ActionTickTimer = Channel::HeadStart;
-        _announce.Warn(agent, {.Shape = EnemyTelegraphShape::Cone,
-                               .Origin = agent.Position,
-                               .Direction = agent.ActionDir,
-                               .Radius = action.Param,
-                               .ConeAngleDeg = action.Width,
-                               .Duration = action.Seconds,
-                               .Theme = EnemyVfxTheme::ChaosFire});
+        _announce.EmitTelegraph(agent, {.Shape = EnemyTelegraphShape::Cone,
+                                        .Origin = agent.Position,
+                                        .Direction = agent.ActionDir,
+                                        .Radius = action.Param,
+                                        .ConeAngleDeg = action.Width,
+                                        .Duration = action.Seconds,
+                                        .Theme = EnemyVfxTheme::ChaosFire});
         break;
     case EnemyActionState::Burrowing:
         agent.ActionTargetPos = playerPos;
@@ -125,7 +125,7 @@ void EnemyActions::Start(EnemySimAgent& agent, EnemyAttackKind kind, const Attac
     }
 }
 
-void EnemyActions::Step(EnemySimAgent& agent, const HordeFrame& frame) const {
+void EnemyActions::StepActiveAction(EnemySimAgent& agent, const HordeFrame& frame) const {
     agent.ActionRemaining -= frame.Dt;
     agent.Reveal(ActionRevealSeconds);
     switch (agent.ActionState) {
@@ -167,8 +167,8 @@ void EnemyActions::StepDash(EnemySimAgent& agent, const HordeFrame& frame) const
     }
     agent.CancelActiveAction();
     if (kind == EnemyAttackKind::CorvessaCharge || kind == EnemyAttackKind::BossCharge) {
-        _announce.Strike(agent, kind, frame.PlayerPos, {.Radius = agent.Def.Radius + Dash::ImpactReach},
-                         PlayerHitEffect::SimpleDamage(agent.ScaledAttackDamage() * Dash::ImpactDamageFactor));
+        _announce.EmitAttackEvent(agent, kind, frame.PlayerPos, {.Radius = agent.Def.Radius + Dash::ImpactReach},
+                                  PlayerHitEffect::SimpleDamage(agent.ScaledAttackDamage() * Dash::ImpactDamageFactor));
     }
 }
 
@@ -179,13 +179,13 @@ void EnemyActions::StartSecondDash(EnemySimAgent& agent, Vec2 playerPos) const {
     agent.ActionHitPlayer = false;
     agent.ActionRemaining = agent.ActionDuration = SecondDash::Seconds;
     agent.GloomRemaining = EnemySimAgent::GloomDuration;
-    _announce.Warn(agent, {.Shape = EnemyTelegraphShape::Line,
-                           .Origin = agent.Position,
-                           .Direction = agent.ActionDir,
-                           .Length = SecondDash::WarningLength,
-                           .Width = SecondDash::WarningWidth,
-                           .Duration = SecondDash::Seconds,
-                           .Theme = agent.Def.Theme});
+    _announce.EmitTelegraph(agent, {.Shape = EnemyTelegraphShape::Line,
+                                    .Origin = agent.Position,
+                                    .Direction = agent.ActionDir,
+                                    .Length = SecondDash::WarningLength,
+                                    .Width = SecondDash::WarningWidth,
+                                    .Duration = SecondDash::Seconds,
+                                    .Theme = agent.Def.Theme});
 }
 
 void EnemyActions::StepLeap(EnemySimAgent& agent, Vec2 playerPos) const {
@@ -220,7 +220,7 @@ void EnemyActions::StepBeam(EnemySimAgent& agent, const HordeFrame& frame) const
 
     const float hitDistance = agent.ActionWidth * 0.5f + Beam::PlayerRadius;
     if (TakeChannelTick(agent, frame.Dt) &&
-        Distance(frame.PlayerPos, ClosestPointOnSegment(frame.PlayerPos, agent.Position, end)) <= hitDistance &&
+        DistancePointToSegmentSqr(frame.PlayerPos, agent.Position, end) <= Square(hitDistance) &&
         _map.HasLineOfSight(agent.Position, frame.PlayerPos)) {
         _announce.HitPlayer(agent, {.Damage = agent.ScaledAttackDamage() * BeamTickDamageFactor,
                                     .CanTriggerPerfectDash = true,
@@ -255,10 +255,10 @@ void EnemyActions::StepTunnel(EnemySimAgent& agent, const HordeFrame& frame) con
     agent.ActionTickTimer += frame.Dt;
     if (agent.ActionTickTimer >= Tunnel::TremorInterval) {
         agent.ActionTickTimer = 0.0f;
-        _announce.Warn(agent, {.Origin = agent.Position,
-                               .Radius = Tunnel::TremorRadius,
-                               .Duration = Tunnel::TremorSeconds,
-                               .Theme = agent.Def.Theme});
+        _announce.EmitTelegraph(agent, {.Origin = agent.Position,
+                                        .Radius = Tunnel::TremorRadius,
+                                        .Duration = Tunnel::TremorSeconds,
+                                        .Theme = agent.Def.Theme});
     }
     if (agent.ActionRemaining > 0.0f && Distance(frame.PlayerPos, agent.Position) > Tunnel::SurfaceDistance) {
         return;
@@ -279,8 +279,8 @@ void EnemyActions::StepReburrow(EnemySimAgent& agent, Vec2 playerPos) const {
     agent.CancelActiveAction();
     agent.Position = agent.ActionTargetPos;
     agent.Facing = DirectionOr(playerPos - agent.Position, 0.01f, {0.0f, -1.0f});
-    _announce.Strike(agent, agent.ActiveActionKind, agent.Position, {.Radius = Reburrow::Radius},
-                     PlayerHitEffect::SimpleDamage(agent.ScaledAttackDamage() * Reburrow::DamageFactor));
+    _announce.EmitAttackEvent(agent, agent.ActiveActionKind, agent.Position, {.Radius = Reburrow::Radius},
+                              PlayerHitEffect::SimpleDamage(agent.ScaledAttackDamage() * Reburrow::DamageFactor));
 }
 
 bool EnemyActions::Advance(EnemySimAgent& agent, Vec2 offset, float wallGap) const {
@@ -296,7 +296,7 @@ bool EnemyActions::Reaches(const EnemySimAgent& agent, Vec2 playerPos, float rea
 
 void EnemyActions::Erupt(const EnemySimAgent& agent, Vec2 playerPos, float radius,
                          const PlayerHitEffect& effect) const {
-    _announce.Strike(agent, agent.ActiveActionKind, agent.Position, {.Radius = radius}, effect);
+    _announce.EmitAttackEvent(agent, agent.ActiveActionKind, agent.Position, {.Radius = radius}, effect);
     if (Reaches(agent, playerPos, radius)) {
         _announce.HitPlayer(agent, effect);
     }

@@ -15,7 +15,7 @@ public:
 
     /// Commits the enemy to an action in the direction it faces.
     void Start(EnemySimAgent& agent, EnemyAttackKind kind, const AttackAction& action, Vec2 playerPos) const;
-    void Step(EnemySimAgent& agent, const HordeFrame& frame) const;
+    void StepActiveAction(EnemySimAgent& agent, const HordeFrame& frame) const;
 
 private:
     void StepDash(EnemySimAgent& agent, const HordeFrame& frame) const;

@@ -75,7 +75,7 @@ PlayerHitEffect EffectOf(const EnemySimAgent& agent, const AttackStrike& strike,
 
 } // namespace
 
-void EnemyAttacks::BeginWindup(EnemySimAgent& agent, const HordeFrame& frame) {
+void EnemyAttacks::BeginEnemyAttack(EnemySimAgent& agent, const HordeFrame& frame) {
     const EnemyAttackProfile& profile = EnemyAttackProfile::Of(SelectAttackKind(agent));
     agent.PendingAttack = profile.Kind;
     agent.Facing = DirectionOr(frame.PlayerPos - agent.Position, 0.001f, agent.Facing);
@@ -85,7 +85,7 @@ void EnemyAttacks::BeginWindup(EnemySimAgent& agent, const HordeFrame& frame) {
     agent.Reveal(agent.Def.WindupTime + EnemySimAgent::CombatRevealDuration);
 
     if (profile.Warning) {
-        _announce.Warn(agent, DescribeWarning(agent, *profile.Warning, profile.Aim));
+        _announce.EmitTelegraph(agent, DescribeWarning(agent, *profile.Warning, profile.Aim));
     }
     _announce.ActionStarted(agent, profile.Kind);
 }
@@ -99,7 +99,7 @@ void EnemyAttacks::StepWindup(EnemySimAgent& agent, const HordeFrame& frame, con
     }
     CountDown(agent.WindupRemaining, frame.Dt);
     if (agent.WindupRemaining <= 0.0f) {
-        Execute(agent, frame.PlayerPos);
+        ExecuteEnemyAttack(agent, frame.PlayerPos);
     }
 }
 
@@ -118,7 +118,7 @@ Vec2 EnemyAttacks::TakeAim(const EnemySimAgent& agent, AttackAim aim, const Hord
     return frame.PlayerPos;
 }
 
-void EnemyAttacks::Execute(EnemySimAgent& agent, Vec2 playerPos) {
+void EnemyAttacks::ExecuteEnemyAttack(EnemySimAgent& agent, Vec2 playerPos) {
     const EnemyAttackProfile& profile = EnemyAttackProfile::Of(agent.PendingAttack);
     agent.Reveal(EnemySimAgent::CombatRevealDuration);
     // The attack keeps to the aim it warned of: that is what lets the champion dodge it.
@@ -131,8 +131,8 @@ void EnemyAttacks::Execute(EnemySimAgent& agent, Vec2 playerPos) {
         _hazards.Spawn(MagmaPool(agent));
     }
     if (const auto& strike = profile.Strike) {
-        _announce.Strike(agent, profile.Kind, TargetOf(agent, *strike, playerPos), AreaOf(agent, *strike),
-                         EffectOf(agent, *strike, playerPos));
+        _announce.EmitAttackEvent(agent, profile.Kind, TargetOf(agent, *strike, playerPos), AreaOf(agent, *strike),
+                                  EffectOf(agent, *strike, playerPos));
     }
 }
 

@@ -23,13 +23,13 @@ public:
     }
 
     /// Picks the attack, locks its aim and warns of it.
-    void BeginWindup(EnemySimAgent& agent, const HordeFrame& frame);
+    void BeginEnemyAttack(EnemySimAgent& agent, const HordeFrame& frame);
     /// Releases the attack when its time is up. An ordinary enemy gives up if the champion slips into a brush.
     void StepWindup(EnemySimAgent& agent, const HordeFrame& frame, const PlayerBearing& bearing);
 
 private:
     Vec2 TakeAim(const EnemySimAgent& agent, AttackAim aim, const HordeFrame& frame) const;
-    void Execute(EnemySimAgent& agent, Vec2 playerPos);
+    void ExecuteEnemyAttack(EnemySimAgent& agent, Vec2 playerPos);
 
     const ArenaMapData& _map;
     AttackAnnouncer _announce;

@@ -49,7 +49,7 @@ void EnemyBehaviour::Step(EnemySimAgent& agent, const HordeFrame& frame, const P
     } else if (agent.FearRemaining > 0.0f) {
         Flee(agent, bearing, frame.Dt);
     } else if (agent.ActionState != EnemyActionState::None) {
-        _actions.Step(agent, frame);
+        _actions.StepActiveAction(agent, frame);
     } else if (agent.WindupRemaining > 0.0f) {
         _attacks.StepWindup(agent, frame, bearing);
     } else if (agent.Def.IsStationary()) {

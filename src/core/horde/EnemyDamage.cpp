@@ -52,7 +52,7 @@ int EnemyDamage::InRadius(Vec2 center, float radius, const DamagePayload& payloa
             if ((excludeIds && excludeIds->Contains(agent->Id)) || !IsExposed(*agent, center)) {
                 continue;
             }
-            Hit(*agent, payload, center, hop);
+            ApplyDamageToAgent(*agent, payload, center, hop);
             if (excludeIds) {
                 excludeIds->Add(agent->Id);
             }
@@ -67,7 +67,7 @@ bool EnemyDamage::Single(int enemyId, const DamagePayload& payload, int hop) {
     if (!agent || !agent->IsTargetable()) {
         return false;
     }
-    DeferringDeaths(payload, [&] { Hit(*agent, payload, payload.KnockbackOrigin, hop); });
+    DeferringDeaths(payload, [&] { ApplyDamageToAgent(*agent, payload, payload.KnockbackOrigin, hop); });
     return true;
 }
 
@@ -116,7 +116,7 @@ bool EnemyDamage::IsExposed(const EnemySimAgent& agent, Vec2 from) const {
 }
 
 // Any event in here may hit the same enemy again, so nothing read from the agent is carried across one.
-void EnemyDamage::Hit(EnemySimAgent& agent, const DamagePayload& payload, Vec2 hitOrigin, int hop) {
+void EnemyDamage::ApplyDamageToAgent(EnemySimAgent& agent, const DamagePayload& payload, Vec2 hitOrigin, int hop) {
     const Vec2 origin = payload.Knockback ? payload.KnockbackOrigin : hitOrigin;
     agent.LastHitDir = DirectionOr(agent.Position - origin, 0.0001f, agent.LastHitDir);
 
@@ -182,7 +182,7 @@ float EnemyDamage::AbsorbWithShield(EnemySimAgent& agent, float damage) {
 void EnemyDamage::PopChain(const PendingGloomChain& chain) {
     const DamagePayload payload{.Damage = chain.Damage, .IsSpell = true, .KnockbackOrigin = chain.SourcePos};
     int arcCount = 0;
-    for (const EnemySimAgent* agent : _store.Near(chain.SourcePos, GloomChains::GloomChainRadius)) {
+    for (const EnemySimAgent* agent : _store.Near(chain.SourcePos, chain.Radius)) {
         if (DistanceSquared(agent->Position, chain.SourcePos) < ChainDeadZoneSquared ||
             !IsExposed(*agent, chain.SourcePos)) {
             continue;

@@ -29,7 +29,7 @@ private:
     void FlushDeaths();
 
     bool IsExposed(const EnemySimAgent& agent, Vec2 from) const;
-    void Hit(EnemySimAgent& agent, const DamagePayload& payload, Vec2 hitOrigin, int hop);
+    void ApplyDamageToAgent(EnemySimAgent& agent, const DamagePayload& payload, Vec2 hitOrigin, int hop);
     float DetonateGloom(EnemySimAgent& agent, float damage, int hop);
     void MarkWithGloom(EnemySimAgent& agent);
     float AbsorbWithShield(EnemySimAgent& agent, float damage);

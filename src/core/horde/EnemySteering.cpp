@@ -115,7 +115,7 @@ void EnemySteering::Pursue(EnemySimAgent& agent, const HordeFrame& frame, const 
     const bool hunting = agent.MacroMode == EnemyMacroMode::Hunt;
     const bool inSight = _map.HasLineOfSight(agent.Position, frame.PlayerPos);
     if (hunting && inSight && !IsKiting(agent, bearing) && EnemyAttacks::IsReady(agent, bearing)) {
-        _attacks.BeginWindup(agent, frame);
+        _attacks.BeginEnemyAttack(agent, frame);
         return;
     }
     if (hunting && inSight && HoldsGround(agent, bearing)) {

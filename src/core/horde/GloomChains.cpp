@@ -24,6 +24,7 @@ void GloomChains::Queue(Vec2 source, float detonationDamage, int hop) {
     _recentPops += 1.0f;
     _pending.push_back({
         .SourcePos = source,
+        .Radius = GloomChainRadius,
         .Damage = detonationDamage * ChainDamageShare,
         .HopIndex = hop + 1,
         .DelayRemaining = GloomChainDelay,

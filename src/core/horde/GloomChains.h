@@ -10,6 +10,7 @@ namespace Tarnwick::Core {
 /// A detonated mark, about to leap to the enemies around it.
 struct PendingGloomChain {
     Vec2 SourcePos{};
+    float Radius = 0.0f; ///< Of the area that it leaps into.
     float Damage = 0.0f;
     int HopIndex = 0;
     float DelayRemaining = 0.0f;

@@ -46,6 +46,7 @@ void HordeSimulationCore::Step(float dt, Vec2 playerPos, Vec2 playerVel) {
     _hazards.Tick(dt, playerPos);
     _store.Reindex(); // chains and hazard ticks may have killed and spawned
 
+    _knockback.ClearWallSlams();
     _flow.Tick(dt, playerPos, _store.Active());
     _store.ForEachLiving([&](EnemySimAgent& agent) { StepAgent(agent, frame); });
     _knockback.ApplyWallSlams();

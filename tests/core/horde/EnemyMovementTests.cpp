@@ -1,5 +1,7 @@
 #include "TestHorde.h"
 
+#include <stdexcept>
+
 namespace Tarnwick::Core {
 namespace {
 
@@ -172,6 +174,19 @@ TEST(EnemyKnockback, AFastSlideIntoAWallStunsBouncesAndHurts) {
     EXPECT_FLOAT_EQ(agent.StunRemaining, 1.35f);
 }
 
+TEST(EnemyKnockback, ASlamLeftOverFromAFailedStepIsNeverDealtLater) {
+    TestHorde horde(WallMap());
+    for (const float z : {0.0f, 5.0f}) {
+        horde.Spawn(Dummy(), {3.5f, z}).KnockbackVel = {6.0f, 0.0f};
+    }
+    Connection failing = horde.Sim.OnWallSlam.Connect([](Vec2, Vec2, int, float) { throw std::runtime_error("slam"); });
+    EXPECT_THROW(horde.Step(0.1f), std::runtime_error);
+    failing.Disconnect();
+    horde.TakeLog();
+    horde.Step(0.1f);
+    EXPECT_EQ(horde.TakeLog(), "");
+}
+
 TEST(EnemyKnockback, OnlyAHardShoveBreaksAWindup) {
     for (const auto& [speed, attacks] : {std::pair{3.9f, 1u}, std::pair{4.0f, 0u}}) {
         TestHorde horde;
@@ -186,11 +201,22 @@ TEST(EnemyKnockback, PullsStopShortAndLeaveBossesAlone) {
     const EnemySimAgent& minion = horde.Spawn(Preset(MeleeMinion), {2.0f, 0.0f});
     const EnemySimAgent& miniBoss = horde.Spawn(Preset(MiniBossCorvessa), {0.0f, 6.0f});
     const EnemySimAgent& boss = horde.Spawn(Preset(BossElementalDragon), {-6.0f, 0.0f});
+    const EnemySimAgent& baron = horde.Spawn(Preset(BossBaronGrummoth), {0.0f, -6.0f});
     horde.Step(0.0f);
     horde.Sim.PullTowards({}, 8.0f, 2.0f);
     EXPECT_THAT(minion.Position, Near(Vec2{0.5f, 0.0f}));
     EXPECT_THAT(miniBoss.Position, Near(Vec2{0.0f, 4.52f}));
     EXPECT_THAT(boss.Position, Near(Vec2{-6.0f, 0.0f}));
+    EXPECT_THAT(baron.Position, Near(Vec2{0.0f, -6.0f}));
+}
+
+TEST(EnemyFear, NeverMovesTheBaron) {
+    TestHorde horde;
+    const EnemySimAgent& baron = horde.Spawn(Preset(BossBaronGrummoth), {10.0f, 0.0f});
+    horde.Sim.DamageSingle(baron.Id, {.TriggersFear = true});
+    horde.Step(0.5f);
+    EXPECT_GT(baron.FearRemaining, 0.0f);
+    EXPECT_EQ(baron.Position, (Vec2{10.0f, 0.0f}));
 }
 
 TEST(EnemyFear, DrivesAnEnemyOffAndLeavesItSlowed) {

@@ -10,10 +10,28 @@ using enum EnemyArchetypeId;
 
 TEST(EnemyPresets, UnknownIdsFallBackToTheFirstBoss) {
     for (const int id : {-1, EnemyArchetypeCount}) {
-        EXPECT_EQ(Preset(static_cast<EnemyArchetypeId>(id)).DisplayName, "ZORRABUND");
+        const EnemyArchetypeDefinition fallback = Preset(static_cast<EnemyArchetypeId>(id));
+        EXPECT_EQ(fallback.DisplayName, "ZORRABUND");
+        EXPECT_EQ(fallback.Id, QuarnQuellionBoss);
+        EXPECT_TRUE(fallback.IsBoss);
         EXPECT_EQ(ToString(static_cast<EnemyArchetypeId>(id)), "");
     }
     EXPECT_EQ(ToString(BossBaronGrummoth), "BossBaronGrummoth");
+}
+
+TEST(EnemyPresets, OnlyTheirOwnKindsAreBossesSplittersOrRooted) {
+    for (int index = 0; index < EnemyArchetypeCount; ++index) {
+        const auto id = static_cast<EnemyArchetypeId>(index);
+        const EnemyArchetypeDefinition def = Preset(id);
+        EXPECT_EQ(def.Id, id);
+        EXPECT_EQ(def.IsBossTier(), id == QuarnQuellionBoss || index >= static_cast<int>(MiniBossOrmivaneYshTarra))
+            << ToString(id);
+        EXPECT_EQ(def.IsBoss, id == QuarnQuellionBoss || index >= static_cast<int>(BossElementalDragon))
+            << ToString(id);
+        EXPECT_EQ(def.SplitOnDeathCount, id == BrokkaSplitter ? 2 : 0) << ToString(id);
+        EXPECT_EQ(def.IsStationary(), id == BossBaronGrummoth) << ToString(id);
+        EXPECT_EQ(def.MoveSpeed == 0.0f, id == BossBaronGrummoth) << ToString(id);
+    }
 }
 
 TEST(HordeSpawning, TheCapStopsOnlyOrdinarySpawns) {
