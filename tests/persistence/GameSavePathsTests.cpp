@@ -32,6 +32,7 @@ TEST(GameSavePaths, EachPlatformFallsThroughItsOwnSources) {
         platform.PersistentDataFolder = "/data";
         EXPECT_EQ(GameSavePaths::GetSaveDirectory(platform), folder);
     }
+    EXPECT_EQ(GameSavePaths::GetSaveDirectory({.Kind = Android, .PersistentDataFolder = "/data/"}), "/data");
     EXPECT_EQ(GameSavePaths::GetSaveFilePath({.Kind = Android}, "stats.json"), "stats.json");
     EXPECT_EQ(GameSavePaths::GetSaveFilePath({.Kind = IOS}, "stats.json"), "stats.json");
 }
