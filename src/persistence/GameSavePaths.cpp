@@ -45,6 +45,14 @@ std::optional<path> FindDesktopDataFolder(const Engine::PlatformFacts& platform)
     }
 }
 
+/// The system hands out its data folder with a separator at the end.
+path WithoutTrailingSeparator(path folder) {
+    while (folder.has_relative_path() && !folder.has_filename()) {
+        folder = folder.parent_path();
+    }
+    return folder;
+}
+
 } // namespace
 
 path GetSaveDirectory(const Engine::PlatformFacts& platform) {
@@ -52,7 +60,7 @@ path GetSaveDirectory(const Engine::PlatformFacts& platform) {
         return platform.PersistentDataFolder / BatchFolder;
     }
     const std::optional<path> base = FindDesktopDataFolder(platform);
-    return base ? *base / StudioFolder / GameFolder : platform.PersistentDataFolder;
+    return WithoutTrailingSeparator(base ? *base / StudioFolder / GameFolder : platform.PersistentDataFolder);
 }
 
 path GetSaveFilePath(const Engine::PlatformFacts& platform, std::string_view fileName) {

@@ -20,7 +20,7 @@ int UsableSamples(const Engine::GraphicsFacts& graphics, bool isMobile) {
 GraphicsHardwareProbe GraphicsHardwareProbe::CaptureLive(const Engine::PlatformFacts& platform) {
     const Engine::GraphicsFacts& graphics = platform.Graphics;
     const bool isAndroid = platform.Kind == Engine::PlatformKind::Android;
-    const bool isMobile = platform.IsMobile || isAndroid;
+    const bool isMobile = platform.IsMobile || isAndroid || platform.Kind == Engine::PlatformKind::IOS;
     return {
         .IsAndroid = isAndroid,
         .IsMobile = isMobile,

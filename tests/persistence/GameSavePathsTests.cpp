@@ -25,12 +25,16 @@ TEST(GameSavePaths, EachPlatformFallsThroughItsOwnSources) {
         {{.Kind = MacOS, .Environment = {{"HOME", "/home"}}}, "/home/Library/Application Support/Pellimore/Tarnwick"},
         {{.Kind = MacOS, .UserProfileFolder = "/user"}, "/data"},
         {{.Kind = Android, .IsMobile = true, .Environment = {{"HOME", "/home"}}}, "/data"},
+        {{.Kind = IOS, .IsMobile = true, .UserProfileFolder = "/user", .Environment = {{"HOME", "/home"}}}, "/data"},
+        {{.Kind = IOS, .IsBatch = true}, "/data/EditorDev"},
     };
     for (auto [platform, folder] : cases) {
         platform.PersistentDataFolder = "/data";
         EXPECT_EQ(GameSavePaths::GetSaveDirectory(platform), folder);
     }
+    EXPECT_EQ(GameSavePaths::GetSaveDirectory({.Kind = Android, .PersistentDataFolder = "/data/"}), "/data");
     EXPECT_EQ(GameSavePaths::GetSaveFilePath({.Kind = Android}, "stats.json"), "stats.json");
+    EXPECT_EQ(GameSavePaths::GetSaveFilePath({.Kind = IOS}, "stats.json"), "stats.json");
 }
 
 } // namespace

@@ -12,9 +12,9 @@ using namespace PlatformGraphicsCapabilities;
 using enum AntiAliasingOption;
 using Options = std::vector<AntiAliasingOption>;
 
-GraphicsHardwareProbe Phone(int memoryMb, int samples = 4) {
+GraphicsHardwareProbe Phone(int memoryMb, int samples = 4, Engine::PlatformKind kind = Engine::PlatformKind::Android) {
     return GraphicsHardwareProbe::CaptureLive(
-        {.Kind = Engine::PlatformKind::Android, .Graphics = {.MemoryMegabytes = memoryMb, .MaxMultisamples = samples}});
+        {.Kind = kind, .Graphics = {.MemoryMegabytes = memoryMb, .MaxMultisamples = samples}});
 }
 
 TEST(PlatformGraphicsCapabilities, EachDeviceOffersWhatItCanAndSubstitutesTheRest) {
@@ -31,6 +31,7 @@ TEST(PlatformGraphicsCapabilities, EachDeviceOffersWhatItCanAndSubstitutesTheRes
         {Phone(3072), {Off, Fxaa, Msaa2x, Msaa4x}, {Msaa2x, Msaa4x, Msaa2x, Fxaa}},
         {Phone(3071), {Off, Fxaa, Msaa2x}, {Msaa2x, Msaa2x, Msaa2x, Fxaa}},
         {Phone(0), {Off, Fxaa, Msaa2x}, {Msaa2x, Msaa2x, Msaa2x, Fxaa}},
+        {Phone(3072, 4, Engine::PlatformKind::IOS), {Off, Fxaa, Msaa2x, Msaa4x}, {Msaa2x, Msaa4x, Msaa2x, Fxaa}},
         {{.IsMobile = true, .RequireOpaqueTexture = true}, {Off, Fxaa}, {Fxaa, Fxaa, Fxaa, Fxaa}},
     };
     for (const auto& [probe, offered, substitutes] : cases) {

@@ -73,8 +73,18 @@ TEST_F(SettingsRuntimeTest, PresetsReachTheRendererAndEverythingInTheScene) {
     EXPECT_EQ(global("_QuarnFoliageSwayScale") + global("_QuarnContactShadowScale"), 0.0f);
     EXPECT_EQ(global("_QuarnFoliageSwaySet") + global("_QuarnContactShadowSet"), 2.0f);
 
+    // Five presets spread over six quality levels: Medium's 2.5 rounds to even, High's 3.75 up.
+    for (const auto& [preset, detailBias] :
+         {std::pair(QualityPresets::Low, 0.55f), std::pair(QualityPresets::Medium, 0.8f),
+          std::pair(QualityPresets::High, 1.0f)}) {
+        Live().ApplyQualityPreset(preset);
+        Apply();
+        EXPECT_EQ(World.Settings.DetailBias, detailBias) << preset;
+    }
+
     Live().ApplyQualityPreset(QualityPresets::Ultra);
     Apply();
+    EXPECT_EQ(World.Settings.DetailBias, 1.25f);
     EXPECT_EQ(World.Settings.MipLimit, 0);
     EXPECT_EQ(World.Settings.MsaaSamples, 4);
     EXPECT_EQ(World.Settings.Shadows.Distance, 56.0f);

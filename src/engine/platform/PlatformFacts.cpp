@@ -7,6 +7,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __APPLE__
+#include <TargetConditionals.h>
+#endif
 
 namespace Tarnwick::Engine {
 namespace {
@@ -20,6 +23,8 @@ constexpr std::array VariablesRead{"APPDATA",       "LOCALAPPDATA",    "USERPROF
 constexpr PlatformKind ThisPlatform = PlatformKind::Android;
 #elif defined(_WIN32)
 constexpr PlatformKind ThisPlatform = PlatformKind::Windows;
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+constexpr PlatformKind ThisPlatform = PlatformKind::IOS;
 #elif defined(__APPLE__)
 constexpr PlatformKind ThisPlatform = PlatformKind::MacOS;
 #else
@@ -64,7 +69,7 @@ std::string PlatformFacts::EnvironmentVariable(std::string_view name) const {
 PlatformFacts PlatformFacts::Detect(const std::string& maker, const std::string& game) {
     PlatformFacts facts;
     facts.Kind = ThisPlatform;
-    facts.IsMobile = facts.Kind == PlatformKind::Android;
+    facts.IsMobile = facts.Kind == PlatformKind::Android || facts.Kind == PlatformKind::IOS;
     for (const char* name : VariablesRead) {
         if (const char* value = SDL_getenv(name)) {
             facts.Environment.emplace(name, value);

@@ -9,7 +9,7 @@
 
 namespace Tarnwick::Engine {
 
-enum class PlatformKind : std::uint8_t { Linux, Windows, MacOS, Android };
+enum class PlatformKind : std::uint8_t { Linux, Windows, MacOS, Android, IOS };
 
 /// The graphics device, known once there is an OpenGL context.
 struct GraphicsFacts {
