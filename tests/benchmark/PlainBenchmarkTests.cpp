@@ -39,5 +39,15 @@ TEST(PlainBenchmarkSlow, MeasuresTheArenaAndPhotographsIt) {
     }
 }
 
+TEST(PlainBenchmarkSlow, RecordsAVeryShortVideoWithTheLastMotionStillOnly) {
+    TestHarness game;
+    ASSERT_EQ(game.RunHarness({"-quarnSkipPerf", "-quarnVideoSec=0.2", "-quarnVideoFps=15"}), 0);
+    const std::vector<std::string> files = game.Files();
+    EXPECT_THAT(std::vector(files.begin() + 6, files.end()),
+                ElementsAre("ShotM_Motion_2.png", ReportFile, "video_frames/frame_0000.png",
+                            "video_frames/frame_0001.png", "video_frames/frame_0002.png"));
+    EXPECT_EQ(game.GetTime().CaptureRate(), 0);
+}
+
 } // namespace
 } // namespace Tarnwick::Game

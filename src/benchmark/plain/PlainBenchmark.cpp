@@ -61,6 +61,8 @@ Engine::Routine StageChampion(const BenchmarkConfig& config, const ArenaSet& are
 
 /// From west to east, each facing the champion and at a moment of its own in its idle.
 Cast StageCast(const ArenaSet& arena) {
+    // A view shows only what the fog lets it see when it is bound, and the held horde never looks again.
+    arena.Stage.FogOfWar.ForceUpdateNow(MapCentre);
     arena.SpawnDeterministicCast();
     Cast cast;
     for (const auto* view : arena.Director.GetScene().FindComponents<Horde::EnemyVisualView>()) {

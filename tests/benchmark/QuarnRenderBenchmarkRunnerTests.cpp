@@ -1,0 +1,69 @@
+#include "base/Files.h"
+#include "benchmark/TestHarness.h"
+#include "engine/assets/Template.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "horde/views/EnemyVisualView.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarnwick::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::TestHarness;
+
+const std::vector<std::string> Quick{"-quarnSkipPerf", "-quarnSkipMotion"};
+
+std::vector<std::string> QuickWith(std::string option) {
+    std::vector<std::string> options = Quick;
+    options.push_back(std::move(option));
+    return options;
+}
+
+TEST(QuarnRenderBenchmarkRunner, KeepsItsFilesInsideTheOutputFolderWhateverTheTag) {
+    TestHarness game(TestHarness::Pictures::None);
+    ASSERT_EQ(game.RunHarness(QuickWith("-quarnBenchmark=../up/x\\y")), 0);
+    ASSERT_THAT(game.Files(), ElementsAre("perf_.._up_x_y_standalone.json"));
+    EXPECT_EQ(game.Report(game.Files()[0])["stageTag"].String(), "../up/x\\y");
+    EXPECT_FALSE(std::filesystem::exists(game.ScratchFolder() / "up"));
+}
+
+TEST(QuarnRenderBenchmarkRunner, StagesTheWholeCastInSight) {
+    TestHarness game(TestHarness::Pictures::None);
+    ASSERT_EQ(game.RunHarness(Quick), 0);
+    int shown = 0;
+    for (const auto* view : game.GetScene().FindComponents<Horde::EnemyVisualView>()) {
+        const auto* body = view->Object().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+        shown += body != nullptr && body->IsEnabled() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 6);
+}
+
+TEST(QuarnRenderBenchmarkRunner, FailsWhenTheOutputFolderCannotBeMade) {
+    TestHarness game(TestHarness::Pictures::None);
+    ASSERT_TRUE(Files::Write(game.ScratchFolder() / "taken", ""));
+    const std::string folder = "-quarnBenchmarkOut=" + (game.ScratchFolder() / "taken" / "out").string();
+    EXPECT_EQ(game.RunHarness(QuickWith(folder)), 1);
+    EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("aborting")));
+    EXPECT_FALSE(game.HasLogged("COMPLETE"));
+}
+
+TEST(QuarnRenderBenchmarkRunner, FailsWhenTheReportCannotBeWritten) {
+    TestHarness game(TestHarness::Pictures::None);
+    std::filesystem::create_directories(game.OutputFolder() / "perf_test_standalone.json");
+    EXPECT_EQ(game.RunHarness(Quick), 1);
+    EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("Cannot write perf_test_standalone.json")));
+    EXPECT_FALSE(game.HasLogged("COMPLETE"));
+}
+
+TEST(QuarnRenderBenchmarkRunner, GivesUpWithoutAnArena) {
+    TestHarness game(TestHarness::Pictures::None, Testing::AssetSource::Scratch);
+    game.GetAssets().Put(std::string("Scenes/") + ArenaScene, std::make_shared<Engine::SceneFile>());
+    EXPECT_EQ(game.RunHarness(Quick), 1);
+    EXPECT_TRUE(game.HasLogged("[QuarnBenchmark] ArenaGameDirector not found — aborting."));
+    EXPECT_THAT(game.Files(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Tarnwick::Game
