@@ -15,8 +15,9 @@ constexpr float RadiansPerBin = TwoPi / BinCount;
 constexpr float RevealDuration = 0.85f;
 constexpr float HiddenVisibility = 0.001f;
 
+// The host's list may hold empty slots.
 bool IsLive(const EnemySimAgent* agent) {
-    return agent->Alive;
+    return agent != nullptr && agent->Alive;
 }
 
 float ThreatWeight(const EnemySimAgent& agent, float closeness) {
@@ -46,7 +47,7 @@ void AddBump(ThreatRingLogic::Bins& bins, const EnemySimAgent& agent, Vec2 offse
     const float weight = ThreatWeight(agent, closeness);
     const float sigma = 0.22f - 0.075f * closeness;
 
-    const int center = RoundToInt(bearing / RadiansPerBin);
+    const int center = RoundToInt(bearing * BinCount / TwoPi);
     const int reach = CeilToInt(SigmasCovered * sigma / RadiansPerBin);
     for (int bin = center - reach; bin <= center + reach; ++bin) {
         const float angle = static_cast<float>(bin) * RadiansPerBin - bearing;

@@ -98,7 +98,7 @@ EnemyArchetypeId PickWeightedArchetype(const WaveSpec& spec, Random& random, con
     }
 
     if (total > 1e-4f) {
-        const float target = static_cast<float>(random.NextDouble()) * total;
+        const auto target = static_cast<float>(random.NextDouble() * total);
         float sum = 0.0f;
         for (std::size_t index = 0; index < kinds.size(); ++index) {
             if (IsCapped(kinds[index], activeCount)) {

@@ -85,8 +85,8 @@ void WaveDirectorLogic::TickFighting(float dt, int activeEnemies, int maxSimulta
             _spawnTimer += CurrentSpawnInterval();
             ++activeEnemies;
         }
-    } else if (_remainingToSpawn <= 0 && activeEnemies <= 0) {
-        FinishWave();
+    } else if (_remainingToSpawn <= 0 && activeEnemies <= 0 && !_bossPending) {
+        NotifyAllWaveEnemiesCleared();
     }
 }
 
@@ -95,7 +95,12 @@ float WaveDirectorLogic::CurrentSpawnInterval() const {
                     _activeSpec.SpawnInterval * (IsInAssaultSurge() ? SurgeIntervalFactor : BreatherIntervalFactor));
 }
 
-void WaveDirectorLogic::FinishWave() {
+void WaveDirectorLogic::NotifyAllWaveEnemiesCleared() {
+    if (_phase != WavePhase::Fighting) {
+        return;
+    }
+    _remainingToSpawn = 0;
+    _bossPending = false;
     OnWaveCleared.Raise(CurrentWave());
     if (CurrentWave() == VictoryWave && !_endlessUnlocked) {
         _phase = WavePhase::VictoryMilestone;

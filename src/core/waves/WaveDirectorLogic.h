@@ -66,7 +66,7 @@ private:
     void BeginWave(int wave);
     void TickFighting(float dt, int activeEnemies, int maxSimultaneous, const SpawnCallback& spawn);
     float CurrentSpawnInterval() const;
-    void FinishWave();
+    void NotifyAllWaveEnemiesCleared();
     EnemyArchetypeId DrawNextChampionMiniBoss();
 
     WavePhase _phase = WavePhase::Idle;

@@ -156,8 +156,9 @@ Vec2 QuarnFlowField::SampleDirection(Vec2 position, Vec2 fallbackGoal) const {
             return *borrowed;
         }
     }
+    constexpr float SameSpotSquared = 1e-4f;
     const Vec2 toGoal = fallbackGoal - position;
-    return LengthSquared(toGoal) > 1e-4f ? Normalize(toGoal) : Vec2{1.0f, 0.0f};
+    return LengthSquared(toGoal) < SameSpotSquared ? Vec2{1.0f, 0.0f} : Normalize(toGoal);
 }
 
 // Worked out on demand: between two rebuilds the horde stands on a small share of the cells.

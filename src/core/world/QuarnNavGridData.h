@@ -4,6 +4,7 @@
 #include "core/world/GridCell.h"
 #include "core/world/WallContact.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,8 +37,10 @@ struct QuarnNavGridData {
     std::vector<std::uint8_t> IsWater;
 
     float CellSize() const { return Resolution > 0 ? Span / static_cast<float>(Resolution) : 1.0f; }
+    /// None for a side that is not positive.
     std::size_t CellCount() const {
-        return static_cast<std::size_t>(Resolution) * static_cast<std::size_t>(Resolution);
+        const auto side = static_cast<std::size_t>(std::max(0, Resolution));
+        return side * side;
     }
     bool IsValid() const { return Resolution > 3 && Span > 1.0f && Covers(Walkable) && Covers(HeightY); }
     /// Whether one of the arrays above has an entry for every cell.

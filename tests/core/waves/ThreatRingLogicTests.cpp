@@ -20,6 +20,7 @@ TEST(ThreatRing, ShowsAfterTenSecondsOfCombatWithoutAKill) {
     ThreatRingLogic ring;
     ring.Tick(60.0f, false, {}, agents);
     ring.Tick(60.0f, true, {}, {});
+    ring.Tick(60.0f, true, {}, std::array<const EnemySimAgent*, 1>{nullptr});
     ring.Tick(9.875f, true, {}, agents);
     EXPECT_FALSE(ring.IsVisible());
 
@@ -46,7 +47,7 @@ TEST(ThreatRing, BulgesTowardEachEnemyByHisWeight) {
     dead.Alive = false;
 
     ThreatRingLogic ring;
-    ring.ForceActivateForPreview({}, std::array<const EnemySimAgent*, 5>{&near, &far, &boss, &elite, &dead});
+    ring.ForceActivateForPreview({}, std::array<const EnemySimAgent*, 6>{&near, &far, &boss, nullptr, &elite, &dead});
     const auto& peaks = ring.SmoothedPeaks();
     EXPECT_NEAR(peaks[0], 0.8317f, 1e-3f);
     EXPECT_NEAR(peaks[40], 0.7146f, 1e-3f);

@@ -136,7 +136,8 @@ TEST(ArenaMapFile, DamageIsReported) {
              "", "[]", ArenaMapToText(FurnishedMap()).substr(0, 3000), ArenaMapToText(shortArray),
              ArenaMapToText(endlessHeight), R"({"NavGrid": {"Walkable": "not base64!"}})",
              R"({"NavGrid": {"HeightY": "fwAA"}})", // Promises 128 heights and stops after two bytes.
-             R"({"NavGrid": {"Resolution": 2000000000, "Walkable": "/wE"}})"}) {
+             R"({"NavGrid": {"Resolution": 2000000000, "Walkable": "/wE"}})",
+             R"({"NavGrid": {"Resolution": -2, "Walkable": "gwE"}})"}) { // Four cells on a side of -2.
         EXPECT_FALSE(ArenaMapFromText(text)) << text.substr(0, 60);
     }
 }
