@@ -43,6 +43,19 @@ TEST(AugmentCatalog, CardsQuoteTheRulesOwnNumbers) {
               "+1 Rank to W (Hollowmere Ward): +22 shield, +18 blast & -7% cooldown.");
     EXPECT_THAT(AugmentCatalog::GetById("triple_sorrowind")->Description, testing::HasSubstr("deal 58% damage"));
     EXPECT_EQ(AugmentCatalog::GetById("Rank_W"), nullptr);
+    EXPECT_EQ(AugmentCatalog::GetById("forbidden_pact")->ArchetypeLabel(), "DARK PACT");
+    EXPECT_EQ(AugmentDefinition{.Archetype = static_cast<AugmentArchetype>(7)}.ArchetypeLabel(), "SHADOW");
+}
+
+TEST(AugmentFlags, SwitchingOnACountedAugmentKeepsItsStacks) {
+    ZarnAugmentFlags flags;
+    flags.SoulSiphonStacks = 2;
+    flags.SetSoulSiphon(true);
+    flags.SetPhantomWake(true);
+    EXPECT_EQ(flags.SoulSiphonStacks, 2);
+    EXPECT_EQ(flags.PhantomWakeStacks, 1);
+    flags.SetSoulSiphon(false);
+    EXPECT_FALSE(flags.SoulSiphon());
 }
 
 TEST_F(AugmentHands, EffectsStackAndANewRunUndoesThem) {
@@ -72,6 +85,10 @@ TEST_F(AugmentHands, RaritiesFollowTheKindOfHandAndTheRunsProgress) {
     EXPECT_THAT(Deal(2, MiniBoss, {0.99, 0, 0.61, 0}), ElementsAre(Rare, Common));
     EXPECT_THAT(Deal(3, EpicBoss, {0, 0.29, 0, 0.0, 0}), ElementsAre(Epic, Epic, Rare));
     EXPECT_THAT(Deal(3, EpicBoss, {0, 0.99, 0, 0.0, 0}), ElementsAre(Epic, Rare, Epic));
+
+    ScriptedRandom onlyThePick({0.0});
+    EXPECT_EQ(Manager.RollChoices(1, onlyThePick, true).front()->Rarity, Epic);
+    EXPECT_EQ(onlyThePick.DrawCount(), 1);
 
     MaxOut([](const AugmentDefinition& augment) { return augment.Rarity == Epic; });
     EXPECT_THAT(Deal(1, EpicBoss, {0.0, 0}), ElementsAre(Rare));
