@@ -103,6 +103,15 @@ TEST_F(AugmentHands, TheSeventhDryLevelUpBringsAnEpic) {
     EXPECT_THAT(Deal(1, BoonRollKind::Standard, {0.9, 0}), testing::ElementsAre(Common));
 }
 
+TEST_F(AugmentHands, ThePickIsRoundedOnceAfterScalingTheDraw) {
+    for (const std::string_view id : {"triple_sorrowind", "chain_dread", "gravity_well", "relentless_surge"}) {
+        Take(id);
+    }
+    // Five open epics of weight 1. The draw lands a hair above a fifth: 1 once rounded, so still the first of them.
+    ScriptedRandom random({0.2000000105});
+    EXPECT_EQ(Manager.RollChoices(1, random, BoonRollKind::EpicBoss).front()->Id, "overcharged_cleave");
+}
+
 TEST_F(AugmentHands, RepeatsStacksAndFamiliesAlreadyShownWeighLess) {
     MaxOut([](const AugmentDefinition& augment) {
         return augment.Id != "rank_q" && augment.Id != "rank_w" && augment.Id != "rank_e";
