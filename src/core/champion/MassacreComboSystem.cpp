@@ -129,7 +129,9 @@ void MassacreComboSystem::StepDownOneTier(bool withGraceTimer) {
 }
 
 void MassacreComboSystem::OnHeavyDamageTaken() {
-    StepDownOneTier(false);
+    if (_points > 0.0f) {
+        StepDownOneTier(false);
+    }
 }
 
 void MassacreComboSystem::ApplyStatBuffs(ChampionStats& stats) {

@@ -163,11 +163,15 @@ void ZarnCombatLogic::ApplyCrowdControl(const PlayerHitEffect& hit, Vec2 playerP
     if (!seconds) {
         return;
     }
-    if (hit.CcKind == PlayerCcKind::Fear || hit.CcKind == PlayerCcKind::KnockUp) {
+    const bool isHard = hit.CcKind == PlayerCcKind::Fear || hit.CcKind == PlayerCcKind::KnockUp;
+    if (isHard) {
         _windup.Stop();
-        _crowdControl.Shove(hit);
     }
     OnPlayerCrowdControlled.Raise(hit.CcKind, *seconds);
+    // The shove of a fear or a knock-up goes unannounced, after the news of the control itself.
+    if (isHard) {
+        _crowdControl.Shove(hit);
+    }
 }
 
 std::optional<BasicAttackRequest> ZarnCombatLogic::TryStartBasicAttack(Vec2 aimDirection, bool isFreshPress) {

@@ -156,7 +156,8 @@ const AugmentDefinition* AugmentManager::PickWeightedFromPool(const AugmentHand&
         return nullptr;
     }
 
-    const float target = static_cast<float>(random.NextDouble()) * totalWeight;
+    // Rounded to a float once, after the product, so that a seed deals the same hand on every build.
+    const auto target = static_cast<float>(random.NextDouble() * totalWeight);
     float sum = 0.0f;
     for (const AugmentDefinition* augment : candidates) {
         sum += OfferWeight(*augment, hand);

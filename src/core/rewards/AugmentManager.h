@@ -37,6 +37,10 @@ public:
     /// higher of wave and level.
     AugmentHand RollChoices(int count, Random& random, BoonRollKind kind = BoonRollKind::Standard, int currentWave = 1,
                             int currentLevel = 1);
+    /// A hand at wave and level 1: a boss's when `forceEpic`, else a level-up's.
+    AugmentHand RollChoices(int count, Random& random, bool forceEpic) {
+        return RollChoices(count, random, forceEpic ? BoonRollKind::EpicBoss : BoonRollKind::Standard);
+    }
     /// `augment` is a row of the catalogue.
     void ApplyAugment(const AugmentDefinition& augment);
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace Tarnwick::Core {
 namespace {
 
@@ -147,10 +149,14 @@ TEST_F(ChampionHits, KnockbackIsCappedAndDiesAway) {
 }
 
 TEST_F(ChampionHits, HardControlCancelsAWindupAndCannotBeChained) {
+    std::optional<Vec2> pushWhenTold;
+    const Connection connection =
+        Zarn.OnPlayerCrowdControlled.Connect([&](PlayerCcKind, float) { pushWhenTold = Zarn.KnockbackVelocity2D(); });
     Zarn.TryCastSpell(SpellSlots::Q, East);
     Zarn.TryApplyEnemyHit(
         {.CcKind = Fear, .CcDuration = 9.0f, .KnockbackDir = {0, -2}, .KnockbackSpeed = 99.0f, .FearSourcePos = {3, 3}},
         {3, 3});
+    EXPECT_EQ(pushWhenTold, Vec2(0, 0)) << "the shove follows the news of the fear";
     EXPECT_EQ(Zarn.FearRemaining(), 0.75f);
     EXPECT_THAT(Zarn.FearDirection(), Near(Vec2{0, -1}));
     EXPECT_THAT(Zarn.KnockbackVelocity2D(), Near(Vec2{0, -20}));

@@ -43,6 +43,19 @@ TEST(AugmentCatalog, CardsQuoteTheRulesOwnNumbers) {
               "+1 Rank to W (Hollowmere Ward): +22 shield, +18 blast & -7% cooldown.");
     EXPECT_THAT(AugmentCatalog::GetById("triple_sorrowind")->Description, testing::HasSubstr("deal 58% damage"));
     EXPECT_EQ(AugmentCatalog::GetById("Rank_W"), nullptr);
+    EXPECT_EQ(AugmentCatalog::GetById("forbidden_pact")->ArchetypeLabel(), "DARK PACT");
+    EXPECT_EQ(AugmentDefinition{.Archetype = static_cast<AugmentArchetype>(7)}.ArchetypeLabel(), "SHADOW");
+}
+
+TEST(AugmentFlags, SwitchingOnACountedAugmentKeepsItsStacks) {
+    ZarnAugmentFlags flags;
+    flags.SoulSiphonStacks = 2;
+    flags.SetSoulSiphon(true);
+    flags.SetPhantomWake(true);
+    EXPECT_EQ(flags.SoulSiphonStacks, 2);
+    EXPECT_EQ(flags.PhantomWakeStacks, 1);
+    flags.SetSoulSiphon(false);
+    EXPECT_FALSE(flags.SoulSiphon());
 }
 
 TEST_F(AugmentHands, EffectsStackAndANewRunUndoesThem) {
@@ -73,6 +86,10 @@ TEST_F(AugmentHands, RaritiesFollowTheKindOfHandAndTheRunsProgress) {
     EXPECT_THAT(Deal(3, EpicBoss, {0, 0.29, 0, 0.0, 0}), ElementsAre(Epic, Epic, Rare));
     EXPECT_THAT(Deal(3, EpicBoss, {0, 0.99, 0, 0.0, 0}), ElementsAre(Epic, Rare, Epic));
 
+    ScriptedRandom onlyThePick({0.0});
+    EXPECT_EQ(Manager.RollChoices(1, onlyThePick, true).front()->Rarity, Epic);
+    EXPECT_EQ(onlyThePick.DrawCount(), 1);
+
     MaxOut([](const AugmentDefinition& augment) { return augment.Rarity == Epic; });
     EXPECT_THAT(Deal(1, EpicBoss, {0.0, 0}), ElementsAre(Rare));
 }
@@ -84,6 +101,15 @@ TEST_F(AugmentHands, TheSeventhDryLevelUpBringsAnEpic) {
     }
     EXPECT_THAT(Deal(1, BoonRollKind::Standard, {0.9}), testing::ElementsAre(Epic));
     EXPECT_THAT(Deal(1, BoonRollKind::Standard, {0.9, 0}), testing::ElementsAre(Common));
+}
+
+TEST_F(AugmentHands, ThePickIsRoundedOnceAfterScalingTheDraw) {
+    for (const std::string_view id : {"triple_sorrowind", "chain_dread", "gravity_well", "relentless_surge"}) {
+        Take(id);
+    }
+    // Five open epics of weight 1. The draw lands a hair above a fifth: 1 once rounded, so still the first of them.
+    ScriptedRandom random({0.2000000105});
+    EXPECT_EQ(Manager.RollChoices(1, random, BoonRollKind::EpicBoss).front()->Id, "overcharged_cleave");
 }
 
 TEST_F(AugmentHands, RepeatsStacksAndFamiliesAlreadyShownWeighLess) {
