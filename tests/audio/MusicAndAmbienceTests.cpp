@@ -80,6 +80,15 @@ TEST_F(Playlist, TracksPlayInOrderAndWrapAround) {
     }
 }
 
+TEST_F(Music, ALoneTrackLoopsWithoutAGap) {
+    Add("Music/Arena/Only", 0.5f);
+    Start();
+    Run(0.1f);
+    std::vector<float> twoTurns(2 * Engine::Mixer::Frequency);
+    runtime.GetContext().Mixer.Render(twoTurns);
+    EXPECT_EQ(std::ranges::count_if(twoTurns, [](float sample) { return std::abs(sample - 0.62f) > Tolerance; }), 0);
+}
+
 TEST_F(Playlist, TurningTheSliderDownHoldsTheTrackInsteadOfSkippingThroughThem) {
     Run(0.2f);
     for (const float silentSeconds : {0.01f, 0.02f, 3.0f}) {

@@ -158,6 +158,26 @@ TEST_F(BakedSoundsSlow, OneShotsAreLevelAndNeitherClipNorClick) {
     }
 }
 
+TEST_F(BakedSoundsSlow, NoTwoClipsAreTheSameSound) {
+    // Every clip starts at its onset, so two takes of one recipe line up without searching for an offset.
+    const auto likeness = [](std::span<const float> a, std::span<const float> b) {
+        const std::size_t frames = std::min(a.size(), b.size());
+        const double shared = std::inner_product(a.begin(), a.begin() + frames, b.begin(), 0.0);
+        const double energy = std::inner_product(a.begin(), a.end(), a.begin(), 0.0) *
+                              std::inner_product(b.begin(), b.end(), b.begin(), 0.0);
+        return static_cast<float>(std::abs(shared) / std::sqrt(energy));
+    };
+    for (const char* folder : {"Audio/SFX", "Audio/Voice/Zarn", "Audio/Voice/Bosses"}) {
+        const std::vector<ClipRef> clips = ClipsIn(folder);
+        for (std::size_t first = 0; first < clips.size(); ++first) {
+            for (std::size_t second = first + 1; second < clips.size(); ++second) {
+                EXPECT_LT(likeness(clips[first]->Samples(), clips[second]->Samples()), 0.95f)
+                    << clips[first]->Name() << " and " << clips[second]->Name();
+            }
+        }
+    }
+}
+
 TEST_F(BakedSoundsSlow, LoopsHaveNoSeamAndTheIntroRunsIntoTheLoop) {
     std::vector<ClipRef> loops(library.Ambience.begin(), library.Ambience.end());
     loops.insert(loops.end(), {library.MenuTheme, library.ArenaLoop});

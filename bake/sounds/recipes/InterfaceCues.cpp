@@ -8,11 +8,13 @@ namespace {
 
 using namespace Sounds;
 
+/// A click is heard more often than anything else, so its variants sit a tone apart rather than a shade.
 Wave Click(Take& take) {
+    const double wood = KeyToHertz(take.ByVariant({G5, A5, F5}));
     return Mix({
-                   {Snap(take, 3400, 0.007), 0.6},
-                   {Strike(take, Material::Wood, take.Near(830, 0.04), 0.075)},
-                   {Strike(take, Material::Coin, take.Near(2350, 0.03), 0.1), 0.18},
+                   {Snap(take, take.ByVariant({3400.0, 3000.0, 3800.0}), 0.007), 0.6},
+                   {Strike(take, Material::Wood, take.Near(wood, 0.02), 0.075)},
+                   {Strike(take, Material::Coin, take.Near(wood * 2.83, 0.02), 0.1), 0.18},
                    {Thump(300, 190, 0.04), 0.45},
                })
         .Room(0.2, 0.1);
