@@ -7,12 +7,16 @@ fail() {
     exit 1
 }
 
-# The packages of the named groups in packages.txt.
-packages_of() {
-    awk -v wanted=" $* " '
+# <column> <group>...: that column of the named groups in packages.txt.
+packages_list() {
+    awk -v column="$1" -v wanted=" ${*:2} " '
         /^\[/ { group = substr($1, 2, length($1) - 2); next }
-        /^[^#]/ && index(wanted, " " group " ") { print $1 }' "$root/scripts/packages.txt"
+        /^[^#]/ && index(wanted, " " group " ") && $column != "" { print $column }' "$root/scripts/packages.txt"
 }
+
+# The packages of the named groups, and the commands that some of them give.
+packages_of() { packages_list 1 "$@"; }
+commands_of() { packages_list 2 "$@"; }
 
 # Those of the given packages that are neither installed nor provided by one that is.
 missing_packages() {
@@ -23,13 +27,13 @@ missing_packages() {
 }
 
 install_packages() {
-    local wanted missing as_root=()
+    local wanted missing tool as_root=()
     mapfile -t wanted < <(packages_of "$@")
 
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         [ -f "$root/build/release/build.ninja" ] ||
             say "No apt here. Tarnwick needs your system's equivalents of: ${wanted[*]}"
-        for tool in cmake ninja pkg-config; do
+        for tool in $(commands_of "$@"); do
             command -v "$tool" >/dev/null || fail "$tool is not installed"
         done
         return

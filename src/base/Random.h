@@ -24,6 +24,7 @@ public:
 
     /// In [low, high).
     int Range(int low, int high) { return low + NextInt(high - low); }
+    /// From `low` to `high`, which rounding can reach.
     float Range(float low, float high) { return LerpUnclamped(low, high, NextFloat()); }
     bool Chance(double probability) { return NextDouble() < probability; }
 

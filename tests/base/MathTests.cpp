@@ -30,6 +30,8 @@ TEST(Math, RemaindersAndTurnsWrapTheShortWay) {
 
 TEST(Math, NothingOvershootsOrDividesByZero) {
     EXPECT_EQ(Lerp(2.0f, 4.0f, 3.0f), 4.0f);
+    EXPECT_EQ(Lerp(Vec2{}, Vec2{2, 4}, 1.5f), Vec2(2, 4));
+    EXPECT_EQ(Lerp(Colors::Black, Colors::White, -1.0f), Colors::Black);
     EXPECT_EQ(InverseLerp(1.0f, 1.0f, 5.0f), 0.0f);
     EXPECT_EQ(MoveTowards(1.0f, 0.0f, 5.0f), 0.0f);
     EXPECT_THAT(MoveTowards(Vec2{}, Vec2{3, 4}, 2.5f), Near(Vec2{1.5f, 2}));

@@ -37,5 +37,14 @@ TEST(GameSavePaths, EachPlatformFallsThroughItsOwnSources) {
     EXPECT_EQ(GameSavePaths::GetSaveFilePath({.Kind = IOS}, "stats.json"), "stats.json");
 }
 
+TEST(GameSavePaths, TestsSaveOnlyIntoATemporaryFolder) {
+    const auto platform =
+        Engine::PlatformFacts::Detect(std::string(GameSavePaths::StudioFolder), std::string(GameSavePaths::GameFolder));
+    for (const auto& folder : {GameSavePaths::GetSaveDirectory(platform), platform.PersistentDataFolder}) {
+        const auto within = folder.lexically_relative(std::filesystem::temp_directory_path());
+        EXPECT_FALSE(within.empty() || *within.begin() == "..") << folder;
+    }
+}
+
 } // namespace
 } // namespace Tarnwick::Persistence

@@ -194,9 +194,12 @@ TEST_F(MixerTest, SourcesMayComeAndGoWhileAnotherThreadRenders) {
 
 TEST_F(MixerTest, WithoutADeviceItLogsOneLineAndTimeStillPasses) {
     const Testing::LogCapture log;
+    const char* usual = std::getenv("SDL_AUDIODRIVER");
+    const std::string usualDriver = usual != nullptr ? usual : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioDevice device(mixer, AudioDevice::Kind::Speakers);
-    unsetenv("SDL_AUDIODRIVER");
+    // Back to the silent driver, or a later test in this process could open the real speakers.
+    setenv("SDL_AUDIODRIVER", usualDriver.c_str(), 1);
     EXPECT_EQ(log.Lines().size(), 1U);
 
     Play(Steady(1));
