@@ -99,6 +99,23 @@ TEST_F(EnemyAttacks, AFissionBoltSplitsAtAWallIntoDartsThatWaitForTheNextTick) {
     EXPECT_FLOAT_EQ(Projectiles()[1].HitEffect.Damage, 85.0f);
 }
 
+TEST_F(EnemyAttacks, AFissionBoltInTheOpenSplitsJustPastHalfItsLife) {
+    int splits = 0;
+    Host.OnEnemyProjectileWallHit = [&](Vec3) { ++splits; };
+    Host.Sim().OnEnemyAttackExecuted.Raise(
+        {.Kind = OthMarrekFission, .Origin = {-4, 0}, .Direction = {-1, 0}, .HitEffect = {.Damage = 100.0f}});
+    Game.RunSeconds(0.95f);
+    EXPECT_EQ(splits, 0);
+    ASSERT_EQ(Projectiles().size(), 1U);
+
+    Game.RunSeconds(0.02f);
+    EXPECT_EQ(splits, 1);
+    ASSERT_EQ(Projectiles().size(), 2U);
+    EXPECT_THAT(Projectiles()[0].Vel, Near(Vec2{0, -15.904f}, 1e-3f));
+    EXPECT_THAT(Projectiles()[1].Vel, Near(Vec2{0, 15.904f}, 1e-3f));
+    EXPECT_NEAR(Projectiles()[0].Pos.x, -4.0f - 14.2f * 0.962f, 0.25f);
+}
+
 TEST_F(EnemyAttacks, AGlobuleLeavesAPoolUnlessTheRunRestartsUnderIt) {
     Attack(AcidSpit);
     Game.RunSeconds(0.65f);

@@ -3,6 +3,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "horde/HordeRig.h"
 
+#include <fmt/core.h>
+
 namespace Tarnwick::Horde {
 namespace {
 
@@ -78,6 +80,13 @@ TEST_F(EnemyViews, ABossShowsAtAnyDistanceAndStaysForItsDeath) {
     SyncFrames(3);
     EXPECT_FALSE(view.IsActive());
     EXPECT_EQ(Host.DeathGhosts().ActiveCount(), 0);
+
+    const Core::EnemySimAgent& next = Spawn(MiniBossDrevik, {10, 0});
+    ASSERT_EQ(&ViewOf(next), &view);
+    Kill(next.Id);
+    SyncFrames(10);
+    Host.StartNewRun();
+    EXPECT_FALSE(view.IsActive());
 }
 
 TEST_F(EnemyViews, AOneShotHoldsAgainstRunningButNotAgainstAStun) {
@@ -134,6 +143,30 @@ TEST_F(EnemyViews, ABarSharesItsLengthWithTheShieldAndTrailsDamage) {
     EXPECT_EQ(BarValue("_DrainFill"), 1.0f);
     SyncFrames(12);
     EXPECT_NEAR(BarValue("_DrainFill"), 0.87f, 1e-3f);
+}
+
+TEST_F(EnemyViews, BarsGoToElitesAndTheTougherKindsButNeverToBosses) {
+    using Core::EliteModifier;
+    struct Case {
+        Core::EnemyArchetypeId Kind;
+        EliteModifier Elite;
+        float HpShare;
+        bool HasBar;
+    };
+    const Case cases[]{
+        {VoidSkitterer, EliteModifier::None, 1.0f, false},  {VoidSkitterer, EliteModifier::None, 0.989f, true},
+        {VoidSkitterer, EliteModifier::Hasted, 1.0f, true}, {MeleeMinion, EliteModifier::None, 0.3f, false},
+        {MeleeMinion, EliteModifier::Bulwark, 1.0f, true},  {SiegeCannon, EliteModifier::None, 1.0f, true},
+        {MiniBossDrevik, EliteModifier::None, 0.3f, false},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", ToString(expected.Kind), expected.HpShare));
+        Host.StartNewRun();
+        Core::EnemySimAgent& enemy = Spawn(expected.Kind, {3, 0}, expected.Elite);
+        enemy.Hp = expected.HpShare * enemy.MaxHp;
+        SyncFrames(1);
+        EXPECT_EQ(Game.GetScene().Find("EnemyHpBar_0") != nullptr, expected.HasBar);
+    }
 }
 
 TEST_F(EnemyViews, ShardsKeepToTheirBudgetAndFaceOutwards) {

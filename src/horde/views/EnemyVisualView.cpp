@@ -45,6 +45,10 @@ void EnemyVisualView::Bind(const Core::EnemySimAgent& agent) {
     _archetype = agent.Def.Id;
     _baseScale = agent.Def.VisualScale * (agent.IsElite() ? EliteScale : 1.0f);
     _slopeTilt = NoRotation;
+    if (_modelVisual != nullptr) {
+        // The last enemy's tilt would otherwise linger until this one first shows.
+        _modelVisual->GetTransform().SetLocalRotation(_modelVisualRestRotation);
+    }
     _shown.reset();
     GetTransform().SetLocalScale(_baseScale);
 

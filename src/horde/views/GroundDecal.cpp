@@ -29,7 +29,11 @@ void GroundDecal::LieOn(const Core::GroundGeometry& ground, const EnemyFrame& fr
     Engine::Transform& transform = _renderer->GetTransform();
     transform.SetPositionAndRotation(ToWorld(ToGround(frame.Body.Position()), ground.CenterY + _height + liftOverBumps),
                                      FromToRotation(Axis::Up, ground.Normal) * Euler(90.0f, yaw, 0.0f));
-    transform.SetLocalScale({WorldDiameter(frame) / bodyScale.x, WorldDiameter(frame) / bodyScale.z, 1.0f});
+    // A body shrunk to nothing leaves the decal at its own size rather than infinitely wide.
+    const auto across = [&](float bodyScaleAlong) {
+        return bodyScaleAlong > 0.001f ? WorldDiameter(frame) / bodyScaleAlong : _baseDiameter;
+    };
+    transform.SetLocalScale({across(bodyScale.x), across(bodyScale.z), 1.0f});
 }
 
 } // namespace Tarnwick::Horde
