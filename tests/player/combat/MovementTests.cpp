@@ -118,5 +118,15 @@ TEST_F(Movement, ATeleportEndsALeap) {
     EXPECT_THAT(champion.GetTransform().Forward(), Near(-Axis::Right));
 }
 
+TEST_F(Movement, GroundMarksGivenLaterAreFoundAndKeptOnTheGround) {
+    Engine::SceneObject& body = champion.Object();
+    body.FindChild("GroundIndicator")->Destroy();
+    Game.RunFrames();
+    Engine::SceneObject& ring = body.CreateChild("GroundIndicator");
+    ring.GetTransform().SetLocalPosition({5.0f, 5.0f, 5.0f});
+    Game.RunFrames();
+    EXPECT_THAT(ring.GetTransform().LocalPosition(), Near(Vec3{0.0f, 0.018f, 0.0f}));
+}
+
 } // namespace
 } // namespace Tarnwick::Player
