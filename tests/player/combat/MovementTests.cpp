@@ -84,6 +84,17 @@ TEST_F(Movement, ALeapClearsAWallUnharmedAndWithoutItsRing) {
     EXPECT_EQ(puffs, 2);
 }
 
+TEST_F(Movement, ALeapFromTheConeItselfGoesTheWayTheChampionFacesOrElseNorth) {
+    for (const auto& [pitch, way] : {std::pair{0.0f, Axis::Right}, {90.0f, Axis::Forward}}) {
+        champion.TeleportToWorldPosition({});
+        champion.GetTransform().SetRotation(Euler(pitch, 90.0f, 0.0f));
+        champion.TriggerBlastLeap({});
+        Game.RunSeconds(0.5f);
+        EXPECT_THAT(Position(), Near(way * 14.0f)) << pitch;
+        EXPECT_THAT(champion.GetTransform().Forward(), Near(way)) << pitch;
+    }
+}
+
 TEST_F(Movement, ADiveCrossesWallsUpToItsRangeAndHitsWhereItLands) {
     BuildWall(5, 3);
     Dive({30.0f, 0.0f});
