@@ -139,5 +139,12 @@ TEST_F(Movement, GroundMarksGivenLaterAreFoundAndKeptOnTheGround) {
     EXPECT_THAT(ring.GetTransform().LocalPosition(), Near(Vec3{0.0f, 0.018f, 0.0f}));
 }
 
+TEST_F(Movement, AChampionKeepsTheInputRouterItWasGiven) {
+    Engine::SceneObject& body = Game.GetScene().CreateObject("Rival");
+    auto& router = body.AddComponent<PlayerInputRouter>(Persistence::SettingsData{});
+    EXPECT_EQ(&body.AddComponent<ZarnCombatController>(Services, map, time, nullptr).InputRouter(), &router);
+    EXPECT_EQ(body.GetComponentsInChildren<PlayerInputRouter>().size(), 1U);
+}
+
 } // namespace
 } // namespace Tarnwick::Player
