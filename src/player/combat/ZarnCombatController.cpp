@@ -298,7 +298,7 @@ void ZarnCombatController::PresentSpell(const Core::SpellCastRequest& spell) {
 }
 
 void ZarnCombatController::HandleSpellImpact(const Core::SpellCastRequest& spell) {
-    if (!spell.IsRecastDive) {
+    if (spell.SpellSlot != SpellSlots::R || !spell.IsRecastDive) {
         _attacks.LandSpell(spell);
         return;
     }

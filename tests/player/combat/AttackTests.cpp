@@ -22,6 +22,15 @@ TEST_F(Attacks, OnlyTheThirdBoltPiercesAndKnocksBack) {
     }
 }
 
+TEST_F(Attacks, ASpellOfNoSlotLandsNothing) {
+    for (const bool isRecastDive : {false, true}) {
+        logic.OnSpellImpactReady.Raise({.SpellSlot = 7, .IsRecastDive = isRecastDive, .Damage = 1.0f, .Radius = 1.0f});
+    }
+    Game.RunSeconds(1.0f);
+    EXPECT_TRUE(shots.empty() && hits.empty() && visuals.empty());
+    EXPECT_EQ(Position(), Vec3(0.0f));
+}
+
 TEST_F(Attacks, AWallInFrontOfTheMuzzleTakesTheShot) {
     map.Obstacles.push_back({.Label = "Rock", .Center = {2.8f, 0.0f}, .Radius = 2.0f});
     std::vector<ProjectileFxEvent> events;
