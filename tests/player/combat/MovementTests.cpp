@@ -110,6 +110,14 @@ TEST_F(Movement, ADiveCrossesWallsUpToItsRangeAndHitsWhereItLands) {
     EXPECT_FALSE(time.IsInHitstop());
 }
 
+TEST_F(Movement, ADiveAimedAtItsOwnFeetLandsInTheNextStep) {
+    Dive({0.2f, 0.0f});
+    EXPECT_TRUE(hits.empty());
+    Game.RunFrames();
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_THAT(hits[0].Position, Near(Vec3{0.2f, 0.0f, 0.0f}));
+}
+
 TEST_F(Movement, ADashBreaksOffADiveBeforeItLands) {
     Dive({0.0f, 20.0f});
     Game.RunFrames(5);
