@@ -9,7 +9,6 @@
 #include "player/shadow/ZarnShadowPresenceRig.h"
 #include "player/skin/ZarnSkinBinding.h"
 
-#include "player/skin/ZarnSkinBinding.h"
 #include <gtest/gtest.h>
 
 namespace Tarnwick::Player {
