@@ -10,6 +10,8 @@
 #include "player/projectiles/ProjectilePool.h"
 #include "vfx/combat/SkinVfxThemeSnapshot.h"
 
+#include <array>
+
 namespace Tarnwick::Player {
 
 namespace {
@@ -182,16 +184,14 @@ void AttackResolver::FireShadowVolley(const BasicAttackRequest& attack) const {
 }
 
 void AttackResolver::LandSpell(const SpellCastRequest& spell) const {
-    if (spell.SpellSlot == SpellSlots::Q) {
-        FireSorrowind(spell);
-    } else if (spell.SpellSlot == SpellSlots::W) {
-        BlastWard(spell);
-    } else if (spell.SpellSlot == SpellSlots::E) {
-        PlacePall(spell);
-    } else if (spell.IsRecastDive) {
+    using Landing = void (AttackResolver::*)(const SpellCastRequest&) const;
+    static constexpr std::array<Landing, SpellSlots::Count> BySlot{
+        &AttackResolver::FireSorrowind, &AttackResolver::BlastWard, &AttackResolver::PlacePall,
+        &AttackResolver::FireComet};
+    if (spell.SpellSlot == SpellSlots::R && spell.IsRecastDive) {
         LandDive(spell);
-    } else {
-        FireComet(spell);
+    } else if (SpellSlots::IsValid(spell.SpellSlot)) {
+        (this->*BySlot[static_cast<std::size_t>(spell.SpellSlot)])(spell);
     }
 }
 

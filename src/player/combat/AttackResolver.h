@@ -43,7 +43,7 @@ public:
     explicit AttackResolver(const Links& links);
 
     void LandBasicAttack(const Core::BasicAttackRequest& attack) const;
-    /// For the dive, call it on touching down.
+    /// For the dive, call it on touching down. A slot that is none of the four lands nothing.
     void LandSpell(const Core::SpellCastRequest& spell) const;
     void FireOverdriveShockwave() const;
     void FireQuorvelEcho(Vec3 origin, Vec3 target, float damage) const;

@@ -21,24 +21,34 @@ constexpr float FlyingAltitude = 0.35f;
 } // namespace
 
 ChampionGrounding::ChampionGrounding(Engine::SceneObject& champion, const Core::ArenaMapData& map)
-    : _champion(champion), _map(map), _disc(champion.FindChild("ContactShadowDisc")),
-      _indicator(champion.FindChild("GroundIndicator")) {
-    if (_disc != nullptr) {
-        _discRenderer = _disc->GetComponent<Engine::Renderer>();
-        if (const float authored = _disc->GetTransform().LocalScale().x; authored > 0.1f) {
-            _discDiameter = authored;
+    : _champion(champion), _map(map) {
+    FindMarks();
+}
+
+void ChampionGrounding::FindMarks() {
+    if (!_disc) {
+        _disc = _champion.FindChild("ContactShadowDisc");
+        if (_disc) {
+            _discRenderer = _disc->GetComponent<Engine::Renderer>();
+            if (const float authored = _disc->GetTransform().LocalScale().x; authored > 0.1f) {
+                _discDiameter = authored;
+            }
         }
+    }
+    if (!_indicator) {
+        _indicator = _champion.FindChild("GroundIndicator");
     }
 }
 
 float ChampionGrounding::Update() {
+    FindMarks();
     const VFX::ContactShadowPlacement placement = VFX::UnitContactShadowUtility::Evaluate(
         _map,
         {.Position = _champion.GetTransform().Position(), .BaseDiameter = _discDiameter, .BaseGroundOffset = DiscLift});
-    if (_disc != nullptr) {
-        VFX::UnitContactShadowUtility::ApplyToDisc(*_disc, _discRenderer, placement);
+    if (_disc) {
+        VFX::UnitContactShadowUtility::ApplyToDisc(*_disc, _discRenderer.Get(), placement);
     }
-    if (_indicator != nullptr) {
+    if (_indicator) {
         PlaceIndicator(placement.AltitudeAboveGround, placement.SlopeDegrees);
     }
     return placement.AltitudeAboveGround;

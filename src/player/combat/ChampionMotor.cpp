@@ -138,7 +138,10 @@ void ChampionMotor::SettleHeight() {
 Vec2 ChampionMotor::BeginLeap(Vec3 coneCenter) {
     const Vec2 start = ToGround(Position());
     const Vec2 away = start - ToGround(coneCenter);
-    const Vec2 direction = Normalize(LengthSquared(away) < 0.01f ? ToGround(_body.Forward()) : away);
+    const Vec2 facing = ToGround(_body.Forward());
+    // On the cone itself there is no away: it throws him the way he faces, or north if he faces the sky.
+    const Vec2 fallback = LengthSquared(facing) > Square(0.1f) ? facing : ToGround(Axis::Forward);
+    const Vec2 direction = Normalize(LengthSquared(away) < 0.01f ? fallback : away);
     const Core::LeapLanding landing = _map.ComputeBlastLeapLanding(start, direction, LeapDistance, AgentRadius);
 
     _dive.reset();

@@ -83,6 +83,11 @@ Engine::ParticleSystem& BuildSparks(Engine::SceneObject& parent, const ShadowInk
     return sparks;
 }
 
+/// Ink must not glow, however bright a skin paints its shadows.
+Color ClampedRgb(Color color) {
+    return {Clamp01(color.R), Clamp01(color.G), Clamp01(color.B), color.A};
+}
+
 } // namespace
 
 DiveTrail::DiveTrail(Engine::SceneObject& champion, const ShadowInkMaterials& materials)
@@ -91,7 +96,8 @@ DiveTrail::DiveTrail(Engine::SceneObject& champion, const ShadowInkMaterials& ma
 
 void DiveTrail::ApplyTheme(const VFX::SkinVfxThemeSnapshot& theme) {
     const Color dark = theme.Pick(VFX::ZarnInk::InkBlack, &Palette::InkDark);
-    const Color pale = theme.IsVanilla ? Color{0.1f, 0.03f, 0.16f} : theme.Palette.DeepShadow.ScaledRgb(0.8f);
+    const Color pale =
+        theme.IsVanilla ? Color{0.1f, 0.03f, 0.16f} : ClampedRgb(theme.Palette.DeepShadow.ScaledRgb(0.8f));
     _ink.Settings().StartColor = Engine::TwoColors{dark.WithAlpha(0.95f), pale.WithAlpha(0.8f)};
     _sparks.Settings().StartColor = Engine::TwoColors{theme.Pick(ArtBible::GloomMagenta, &Palette::SpellRImpactColor),
                                                       theme.Pick(ArtBible::DoomCyan, &Palette::DoomHighlight)};

@@ -32,10 +32,10 @@ constexpr float HastedMoveSpeed = 10.0f;
 constexpr float SteersDash = 0.05f;
 constexpr float CastsOnTheMove = 0.1f;
 
-template <class T>
-T& GetOrAdd(Engine::SceneObject& object, const ChampionServices& services) {
+template <class T, class... Args>
+T& GetOrAdd(Engine::SceneObject& object, Args&&... args) {
     T* existing = object.GetComponent<T>();
-    return existing != nullptr ? *existing : object.AddComponent<T>(services);
+    return existing != nullptr ? *existing : object.AddComponent<T>(std::forward<Args>(args)...);
 }
 
 } // namespace
@@ -45,8 +45,7 @@ ZarnCombatController::ZarnCombatController(Engine::SceneObject& object, const Ch
                                            CameraRigController* cameraRig)
     : Component(object, Core::FrameOrder::Champion), _map(map), _time(time),
       _animation(GetOrAdd<ZarnAnimationDriver>(object, services)),
-      _input(
-          object.AddComponent<PlayerInputRouter>(services.Settings.Settings(), services.Settings.LinuxOsLayoutHint())),
+      _input(GetOrAdd<PlayerInputRouter>(object, services.Settings.Settings(), services.Settings.LinuxOsLayoutHint())),
       _skin(GetOrAdd<ZarnSkinBinding>(object, services)), _materials(GetAssets()),
       _projectiles(GetScene()
                        .CreateObject("ZarnProjectilePool")
@@ -299,7 +298,7 @@ void ZarnCombatController::PresentSpell(const Core::SpellCastRequest& spell) {
 }
 
 void ZarnCombatController::HandleSpellImpact(const Core::SpellCastRequest& spell) {
-    if (!spell.IsRecastDive) {
+    if (spell.SpellSlot != SpellSlots::R || !spell.IsRecastDive) {
         _attacks.LandSpell(spell);
         return;
     }

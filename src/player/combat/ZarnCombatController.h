@@ -26,9 +26,8 @@ class ZarnCombatController final : public Engine::Component, public ChampionCall
 public:
     static constexpr float AgentRadius = ChampionMotor::AgentRadius;
 
-    /// Adds the input router and the recall channel, and the animation driver and skin binding unless the object has
-    /// them. The map and the clock must last as long as the champion is stepped. It is this component that counts
-    /// hitstops down.
+    /// Adds the recall channel, and the input router, animation driver and skin binding unless the object has them. The
+    /// map and the clock must last as long as the champion is stepped. It is this component that counts hitstops down.
     ZarnCombatController(Engine::SceneObject& object, const ChampionServices& services, const Core::ArenaMapData& map,
                          Core::RunTimeController& time, CameraRigController* cameraRig);
     ~ZarnCombatController() override;

@@ -42,6 +42,11 @@ Engine::ParticleSystem& BuildSparks(Engine::SceneObject& projectile, const Shado
     return sparks;
 }
 
+/// Ink must not glow, however bright a skin paints its shadows.
+Color ClampedRgb(Color color) {
+    return {Clamp01(color.R), Clamp01(color.G), Clamp01(color.B), color.A};
+}
+
 } // namespace
 
 ProjectileWake::ProjectileWake(Engine::SceneObject& projectile, const ProjectileArt& art)
@@ -75,8 +80,8 @@ void ProjectileWake::BeginTrail(const ProjectileStyle& style, Color tint, const 
 void ProjectileWake::BeginWisps(const ProjectileStyle& style, Color tint, const VFX::SkinVfxThemeSnapshot& theme) {
     const float scale = style.WispScale;
     const Color darkInk = theme.Pick(ZarnInk::InkBlack, &Palette::InkDark);
-    const Color paleInk =
-        theme.IsVanilla ? ZarnInk::InkDeep * Color{1.6f, 1.4f, 1.8f} : theme.Palette.DeepShadow.ScaledRgb(1.15f);
+    const Color paleInk = theme.IsVanilla ? ZarnInk::InkDeep * Color{1.6f, 1.4f, 1.8f}
+                                          : ClampedRgb(theme.Palette.DeepShadow.ScaledRgb(1.15f));
     Engine::ParticleSettings& ink = _ink.Settings();
     ink.StartLifetime = {0.18f * scale, 0.34f * scale};
     ink.StartSize = {0.22f * scale, 0.42f * scale};

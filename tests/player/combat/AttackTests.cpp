@@ -22,6 +22,32 @@ TEST_F(Attacks, OnlyTheThirdBoltPiercesAndKnocksBack) {
     }
 }
 
+TEST_F(Attacks, AShadowVolleyFlanksTheBoltAtAShareOfItsDamage) {
+    logic.Augments().ShadowVolley = true;
+    for (const auto& [ownDamage, expected] : {std::pair{0.0f, 6.2f}, {4.0f, 4.0f}}) {
+        shots.clear();
+        logic.OnAttackImpactReady.Raise({.Direction = {0.0f, 1.0f},
+                                         .TriggersShadowVolley = true,
+                                         .ShadowVolleyBoltDamage = ownDamage,
+                                         .Damage = 10.0f});
+        Game.RunFrames();
+        ASSERT_EQ(shots.size(), 3U);
+        EXPECT_NEAR(YawOf(ToGround(shots[1].Direction)), -16.0f, 0.01f);
+        EXPECT_NEAR(YawOf(ToGround(shots[2].Direction)), 16.0f, 0.01f);
+        EXPECT_FLOAT_EQ(shots[1].Damage, expected);
+        EXPECT_TRUE(shots[2].Piercing && !shots[2].AppliesGloom);
+    }
+}
+
+TEST_F(Attacks, ASpellOfNoSlotLandsNothing) {
+    for (const bool isRecastDive : {false, true}) {
+        logic.OnSpellImpactReady.Raise({.SpellSlot = 7, .IsRecastDive = isRecastDive, .Damage = 1.0f, .Radius = 1.0f});
+    }
+    Game.RunSeconds(1.0f);
+    EXPECT_TRUE(shots.empty() && hits.empty() && visuals.empty());
+    EXPECT_EQ(Position(), Vec3(0.0f));
+}
+
 TEST_F(Attacks, AWallInFrontOfTheMuzzleTakesTheShot) {
     map.Obstacles.push_back({.Label = "Rock", .Center = {2.8f, 0.0f}, .Radius = 2.0f});
     std::vector<ProjectileFxEvent> events;

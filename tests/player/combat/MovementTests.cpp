@@ -84,6 +84,17 @@ TEST_F(Movement, ALeapClearsAWallUnharmedAndWithoutItsRing) {
     EXPECT_EQ(puffs, 2);
 }
 
+TEST_F(Movement, ALeapFromTheConeItselfGoesTheWayTheChampionFacesOrElseNorth) {
+    for (const auto& [pitch, way] : {std::pair{0.0f, Axis::Right}, {90.0f, Axis::Forward}}) {
+        champion.TeleportToWorldPosition({});
+        champion.GetTransform().SetRotation(Euler(pitch, 90.0f, 0.0f));
+        champion.TriggerBlastLeap({});
+        Game.RunSeconds(0.5f);
+        EXPECT_THAT(Position(), Near(way * 14.0f)) << pitch;
+        EXPECT_THAT(champion.GetTransform().Forward(), Near(way)) << pitch;
+    }
+}
+
 TEST_F(Movement, ADiveCrossesWallsUpToItsRangeAndHitsWhereItLands) {
     BuildWall(5, 3);
     Dive({30.0f, 0.0f});
@@ -97,6 +108,14 @@ TEST_F(Movement, ADiveCrossesWallsUpToItsRangeAndHitsWhereItLands) {
     EXPECT_TRUE(time.IsInHitstop());
     Game.RunFrames(4);
     EXPECT_FALSE(time.IsInHitstop());
+}
+
+TEST_F(Movement, ADiveAimedAtItsOwnFeetLandsInTheNextStep) {
+    Dive({0.2f, 0.0f});
+    EXPECT_TRUE(hits.empty());
+    Game.RunFrames();
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_THAT(hits[0].Position, Near(Vec3{0.2f, 0.0f, 0.0f}));
 }
 
 TEST_F(Movement, ADashBreaksOffADiveBeforeItLands) {
@@ -116,6 +135,23 @@ TEST_F(Movement, ATeleportEndsALeap) {
     Game.RunSeconds(1.0f);
     EXPECT_THAT(Position(), Near(Vec3{-20.0f, 0.0f, 3.0f}));
     EXPECT_THAT(champion.GetTransform().Forward(), Near(-Axis::Right));
+}
+
+TEST_F(Movement, GroundMarksGivenLaterAreFoundAndKeptOnTheGround) {
+    Engine::SceneObject& body = champion.Object();
+    body.FindChild("GroundIndicator")->Destroy();
+    Game.RunFrames();
+    Engine::SceneObject& ring = body.CreateChild("GroundIndicator");
+    ring.GetTransform().SetLocalPosition({5.0f, 5.0f, 5.0f});
+    Game.RunFrames();
+    EXPECT_THAT(ring.GetTransform().LocalPosition(), Near(Vec3{0.0f, 0.018f, 0.0f}));
+}
+
+TEST_F(Movement, AChampionKeepsTheInputRouterItWasGiven) {
+    Engine::SceneObject& body = Game.GetScene().CreateObject("Rival");
+    auto& router = body.AddComponent<PlayerInputRouter>(Persistence::SettingsData{});
+    EXPECT_EQ(&body.AddComponent<ZarnCombatController>(Services, map, time, nullptr).InputRouter(), &router);
+    EXPECT_EQ(body.GetComponentsInChildren<PlayerInputRouter>().size(), 1U);
 }
 
 } // namespace
