@@ -39,4 +39,6 @@ using Engine::UiText;
 using Engine::UiTextField;
 using Engine::UiTime;
 
+using OnClick = Callback<void()>;
+
 } // namespace Tarnwick::UI
