@@ -8,9 +8,11 @@
 #include "ui/toolkit/Panels.h"
 #include "ui/toolkit/PillToggle.h"
 #include "ui/toolkit/PortraitMedallion.h"
+#include "ui/toolkit/SafeAreaFitter.h"
 #include "ui/toolkit/TabButton.h"
 #include "ui/toolkit/UiArchBackdropFitter.h"
 #include "ui/toolkit/UiButtonJuice.h"
+#include "ui/toolkit/UiMaxWidthFitter.h"
 #include "ui/toolkit/UiTheme.h"
 
 namespace Tarnwick::Engine {
