@@ -39,4 +39,9 @@ using Engine::UiText;
 using Engine::UiTextField;
 using Engine::UiTime;
 
+using OnClick = Callback<void()>;
+
+/// The canvas that every screen is designed on.
+inline constexpr Vec2 ReferenceSize{1920.0f, 1080.0f};
+
 } // namespace Tarnwick::UI

@@ -1,6 +1,6 @@
 #include "ui/toolkit/Panels.h"
 
-#include "ui/toolkit/LayoutFitters.h"
+#include "ui/toolkit/SafeAreaFitter.h"
 #include "ui/toolkit/UiTheme.h"
 
 namespace Tarnwick::UI {

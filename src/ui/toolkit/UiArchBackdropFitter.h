@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "ui/toolkit/LayoutFitters.h"
+#include "ui/toolkit/SizeWatch.h"
 
 namespace Tarnwick::UI {
 

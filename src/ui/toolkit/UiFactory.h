@@ -1,12 +1,19 @@
 #pragma once
 
 #include "core/UiPlatformProfile.h"
+#include "ui/toolkit/DropdownPill.h"
+#include "ui/toolkit/LabelledSlider.h"
+#include "ui/toolkit/MenuRow.h"
 #include "ui/toolkit/Navigation.h"
 #include "ui/toolkit/Panels.h"
+#include "ui/toolkit/PillToggle.h"
+#include "ui/toolkit/PortraitMedallion.h"
+#include "ui/toolkit/SafeAreaFitter.h"
+#include "ui/toolkit/TabButton.h"
 #include "ui/toolkit/UiArchBackdropFitter.h"
 #include "ui/toolkit/UiButtonJuice.h"
+#include "ui/toolkit/UiMaxWidthFitter.h"
 #include "ui/toolkit/UiTheme.h"
-#include "ui/toolkit/Widgets.h"
 
 namespace Tarnwick::Engine {
 class Canvas;
