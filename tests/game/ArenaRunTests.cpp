@@ -1,4 +1,5 @@
 #include "core/rewards/AugmentCatalog.h"
+#include "engine/canvas/WorldText.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/RunProgress.h"
@@ -68,6 +69,26 @@ struct ArenaRun : testing::Test {
         }
     }
     void Die() { Stage.Champion.ApplyEnemyHit(Core::PlayerHitEffect::SimpleDamage(1e9f)); }
+    /// How many texts over the world read `wording` just now.
+    int Showing(std::string_view wording) {
+        int count = 0;
+        const auto visit = [&](const auto& self, const Engine::SceneObject& object) -> void {
+            if (!object.IsActive()) {
+                return;
+            }
+            if (const auto* text = object.GetComponent<Engine::WorldText>(); text && text->GetText() == wording) {
+                ++count;
+            }
+            for (const Engine::SceneObject* child : object.Children()) {
+                self(self, *child);
+            }
+        };
+        for (const Engine::SceneObject* root : Game.GetScene().Roots()) {
+            visit(visit, *root);
+        }
+        return count;
+    }
+    float TimeScale() { return Game.GetTime().TimeScale(); }
     void ClickOn(std::string_view label) {
         Game.RunFrames();
         const auto* text = Testing::FindShownText(Screens.Root, label);
@@ -186,6 +207,41 @@ TEST_F(ArenaRun, ANestedHitLeavesTheOuterOneItsOwnSound) {
     EXPECT_THAT(heard, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Ne("sfx_enemy_hit"))));
 }
 
+TEST_F(ArenaRun, OnlyBigMomentsStopTimeAndNeverTwiceInAFifthOfASecond) {
+    const auto dashThrough = [&] {
+        Stage.Champion.OnAreaHit({.Position = ToWorld({2, 0}), .Radius = 1.0f, .Damage = 1.0f, .IsDashStrike = true});
+        return TimeScale();
+    };
+    const auto wallSlam = [&] {
+        Stage.Enemies.OnWallSlam(ToWorld({2, 0}), {1, 0, 0}, 0, 42.5f);
+        return TimeScale();
+    };
+    SpawnDummy();
+    EXPECT_EQ(dashThrough(), 1.0f);
+    SpawnDummy({2, 0.3f});
+    EXPECT_FLOAT_EQ(dashThrough(), 0.05f);
+
+    Game.RunFrames(3);
+    ASSERT_EQ(TimeScale(), 1.0f);
+    EXPECT_EQ(wallSlam(), 1.0f);
+    EXPECT_EQ(Showing("WALL SLAM! 42"), 1);
+    Game.RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(wallSlam(), 0.05f);
+}
+
+TEST_F(ArenaRun, ASlowIsCalledOutAtMostOnceInTwoSeconds) {
+    const auto slow = [&] {
+        const int before = Showing("SLOWED");
+        Logic.OnPlayerCrowdControlled.Raise(Core::PlayerCcKind::Slow, 1.0f);
+        return Showing("SLOWED") - before;
+    };
+    EXPECT_EQ(slow(), 1);
+    Game.RunSeconds(1.0f);
+    EXPECT_EQ(slow(), 0);
+    Game.RunSeconds(1.5f);
+    EXPECT_EQ(slow(), 1);
+}
+
 TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtATime) {
     Game.Tap(Key::B);
     EXPECT_FALSE(Screens.Shop.IsOpen());
@@ -208,6 +264,10 @@ TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtAT
 TEST_F(ArenaRun, APotionHealsAndARecallLeadsToTheFountainWhichHealsBetweenWaves) {
     Stage.Champion.ApplyEnemyHit(Core::PlayerHitEffect::SimpleDamage(400.0f, false));
     const float wounded = Logic.CurrentHp();
+    Game.Tap(Key::Escape);
+    Game.Tap(Key::F);
+    EXPECT_EQ(Logic.CurrentHp(), wounded);
+    Game.Tap(Key::Escape);
     Game.Tap(Key::F);
     EXPECT_NEAR(Logic.CurrentHp(), wounded + 118.8f, 0.01f);
 
