@@ -242,6 +242,38 @@ TEST_F(ArenaRun, ASlowIsCalledOutAtMostOnceInTwoSeconds) {
     EXPECT_EQ(slow(), 1);
 }
 
+TEST_F(ArenaRun, AnUnseenEnemyWindsUpInSilenceUnlessItIsABoss) {
+    const Core::QuarnFogOfWar& fog = *Stage.FogOfWar.Fog();
+    const auto isOpenField = [&](Vec2 spot) {
+        return Stage.Map->NavGrid.IsWalkableAt(spot) && !Stage.Map->IsInFountain(spot);
+    };
+    // Out on the field, where both the open ground and the cover around are near enough to hear.
+    Stage.Champion.TeleportToWorldPosition(ToWorld({-60, -60}));
+    Game.RunSeconds(0.5f);
+    const Vec2 champion = ToGround(Stage.Champion.GetTransform().Position());
+    std::optional<Vec2> seen;
+    std::optional<Vec2> unseen;
+    for (float x = -15.0f; x <= 15.0f; x += 1.0f) {
+        for (float z = -15.0f; z <= 15.0f; z += 1.0f) {
+            const Vec2 spot = champion + Vec2{x, z};
+            if (isOpenField(spot) && Length(spot - champion) <= 15.0f) {
+                (fog.IsWorldPosVisible(spot) ? seen : unseen) = spot;
+            }
+        }
+    }
+    ASSERT_TRUE(seen && unseen);
+    const Audio::PlayHistory& heard = Game.Services().Audio.History();
+    const auto windUp = [&](Core::EnemyArchetypeId kind, Vec2 position, Core::EnemyAttackKind attack) {
+        const int before = heard.TotalSfxPlayedCount;
+        Stage.Enemies.OnEnemyActionStarted(Spawn(kind, position), attack);
+        return heard.TotalSfxPlayedCount > before ? heard.LastPlayedSfxCue : "";
+    };
+    using enum Core::EnemyAttackKind;
+    EXPECT_EQ(windUp(VoidSkitterer, *unseen, SkitterDash), "");
+    EXPECT_EQ(windUp(VoidSkitterer, *seen, SkitterDash), "sfx_enemy_void_skitter");
+    EXPECT_EQ(windUp(BossElementalDragon, *unseen, DragonBreath), "sfx_boss_dragon_breath");
+}
+
 TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtATime) {
     Game.Tap(Key::B);
     EXPECT_FALSE(Screens.Shop.IsOpen());
