@@ -317,6 +317,10 @@ TEST_F(ArenaRun, VictoryGoesOnInTheSameRunWhichDeathRecordsAgainAndARestartForge
     Buy(ZenthralDance);
     ClearWave(20);
     EXPECT_TRUE(Screens.PauseAndSummary.IsSummaryOpen() && !Progress.Ended);
+    Game.Tap(Key::Escape);
+    EXPECT_TRUE(Screens.PauseAndSummary.IsPauseOpen());
+    Game.Tap(Key::Escape);
+    EXPECT_TRUE(Screens.PauseAndSummary.IsSummaryOpen() && Stage.TimeController.IsPaused());
     ClickOn("CONTINUE ENDLESS (WAVE 21+)");
     EXPECT_EQ(Waves.CurrentWave(), 21);
     EXPECT_FALSE(Stage.TimeController.IsPaused());
