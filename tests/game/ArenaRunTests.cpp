@@ -1,4 +1,5 @@
 #include "core/rewards/AugmentCatalog.h"
+#include "engine/canvas/WorldText.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/RunProgress.h"
@@ -68,6 +69,26 @@ struct ArenaRun : testing::Test {
         }
     }
     void Die() { Stage.Champion.ApplyEnemyHit(Core::PlayerHitEffect::SimpleDamage(1e9f)); }
+    /// How many texts over the world read `wording` just now.
+    int Showing(std::string_view wording) {
+        int count = 0;
+        const auto visit = [&](const auto& self, const Engine::SceneObject& object) -> void {
+            if (!object.IsActive()) {
+                return;
+            }
+            if (const auto* text = object.GetComponent<Engine::WorldText>(); text && text->GetText() == wording) {
+                ++count;
+            }
+            for (const Engine::SceneObject* child : object.Children()) {
+                self(self, *child);
+            }
+        };
+        for (const Engine::SceneObject* root : Game.GetScene().Roots()) {
+            visit(visit, *root);
+        }
+        return count;
+    }
+    float TimeScale() { return Game.GetTime().TimeScale(); }
     void ClickOn(std::string_view label) {
         Game.RunFrames();
         const auto* text = Testing::FindShownText(Screens.Root, label);
@@ -186,6 +207,73 @@ TEST_F(ArenaRun, ANestedHitLeavesTheOuterOneItsOwnSound) {
     EXPECT_THAT(heard, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Ne("sfx_enemy_hit"))));
 }
 
+TEST_F(ArenaRun, OnlyBigMomentsStopTimeAndNeverTwiceInAFifthOfASecond) {
+    const auto dashThrough = [&] {
+        Stage.Champion.OnAreaHit({.Position = ToWorld({2, 0}), .Radius = 1.0f, .Damage = 1.0f, .IsDashStrike = true});
+        return TimeScale();
+    };
+    const auto wallSlam = [&] {
+        Stage.Enemies.OnWallSlam(ToWorld({2, 0}), {1, 0, 0}, 0, 42.5f);
+        return TimeScale();
+    };
+    SpawnDummy();
+    EXPECT_EQ(dashThrough(), 1.0f);
+    SpawnDummy({2, 0.3f});
+    EXPECT_FLOAT_EQ(dashThrough(), 0.05f);
+
+    Game.RunFrames(3);
+    ASSERT_EQ(TimeScale(), 1.0f);
+    EXPECT_EQ(wallSlam(), 1.0f);
+    EXPECT_EQ(Showing("WALL SLAM! 42"), 1);
+    Game.RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(wallSlam(), 0.05f);
+}
+
+TEST_F(ArenaRun, ASlowIsCalledOutAtMostOnceInTwoSeconds) {
+    const auto slow = [&] {
+        const int before = Showing("SLOWED");
+        Logic.OnPlayerCrowdControlled.Raise(Core::PlayerCcKind::Slow, 1.0f);
+        return Showing("SLOWED") - before;
+    };
+    EXPECT_EQ(slow(), 1);
+    Game.RunSeconds(1.0f);
+    EXPECT_EQ(slow(), 0);
+    Game.RunSeconds(1.5f);
+    EXPECT_EQ(slow(), 1);
+}
+
+TEST_F(ArenaRun, AnUnseenEnemyWindsUpInSilenceUnlessItIsABoss) {
+    const Core::QuarnFogOfWar& fog = *Stage.FogOfWar.Fog();
+    const auto isOpenField = [&](Vec2 spot) {
+        return Stage.Map->NavGrid.IsWalkableAt(spot) && !Stage.Map->IsInFountain(spot);
+    };
+    // Out on the field, where both the open ground and the cover around are near enough to hear.
+    Stage.Champion.TeleportToWorldPosition(ToWorld({-60, -60}));
+    Game.RunSeconds(0.5f);
+    const Vec2 champion = ToGround(Stage.Champion.GetTransform().Position());
+    std::optional<Vec2> seen;
+    std::optional<Vec2> unseen;
+    for (float x = -15.0f; x <= 15.0f; x += 1.0f) {
+        for (float z = -15.0f; z <= 15.0f; z += 1.0f) {
+            const Vec2 spot = champion + Vec2{x, z};
+            if (isOpenField(spot) && Length(spot - champion) <= 15.0f) {
+                (fog.IsWorldPosVisible(spot) ? seen : unseen) = spot;
+            }
+        }
+    }
+    ASSERT_TRUE(seen && unseen);
+    const Audio::PlayHistory& heard = Game.Services().Audio.History();
+    const auto windUp = [&](Core::EnemyArchetypeId kind, Vec2 position, Core::EnemyAttackKind attack) {
+        const int before = heard.TotalSfxPlayedCount;
+        Stage.Enemies.OnEnemyActionStarted(Spawn(kind, position), attack);
+        return heard.TotalSfxPlayedCount > before ? heard.LastPlayedSfxCue : "";
+    };
+    using enum Core::EnemyAttackKind;
+    EXPECT_EQ(windUp(VoidSkitterer, *unseen, SkitterDash), "");
+    EXPECT_EQ(windUp(VoidSkitterer, *seen, SkitterDash), "sfx_enemy_void_skitter");
+    EXPECT_EQ(windUp(BossElementalDragon, *unseen, DragonBreath), "sfx_boss_dragon_breath");
+}
+
 TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtATime) {
     Game.Tap(Key::B);
     EXPECT_FALSE(Screens.Shop.IsOpen());
@@ -208,6 +296,10 @@ TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtAT
 TEST_F(ArenaRun, APotionHealsAndARecallLeadsToTheFountainWhichHealsBetweenWaves) {
     Stage.Champion.ApplyEnemyHit(Core::PlayerHitEffect::SimpleDamage(400.0f, false));
     const float wounded = Logic.CurrentHp();
+    Game.Tap(Key::Escape);
+    Game.Tap(Key::F);
+    EXPECT_EQ(Logic.CurrentHp(), wounded);
+    Game.Tap(Key::Escape);
     Game.Tap(Key::F);
     EXPECT_NEAR(Logic.CurrentHp(), wounded + 118.8f, 0.01f);
 
@@ -225,6 +317,10 @@ TEST_F(ArenaRun, VictoryGoesOnInTheSameRunWhichDeathRecordsAgainAndARestartForge
     Buy(ZenthralDance);
     ClearWave(20);
     EXPECT_TRUE(Screens.PauseAndSummary.IsSummaryOpen() && !Progress.Ended);
+    Game.Tap(Key::Escape);
+    EXPECT_TRUE(Screens.PauseAndSummary.IsPauseOpen());
+    Game.Tap(Key::Escape);
+    EXPECT_TRUE(Screens.PauseAndSummary.IsSummaryOpen() && Stage.TimeController.IsPaused());
     ClickOn("CONTINUE ENDLESS (WAVE 21+)");
     EXPECT_EQ(Waves.CurrentWave(), 21);
     EXPECT_FALSE(Stage.TimeController.IsPaused());

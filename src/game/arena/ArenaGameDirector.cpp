@@ -17,6 +17,7 @@
 namespace Tarnwick::Game {
 
 /// Each part subscribes to what it answers as it is built, and so after the stage's own components have.
+/// The augment hands draw from the clock like the horde does, but inverted, so that the hands do not follow the spawns.
 struct ArenaGameDirector::Run {
     Run(Engine::SceneObject& host, GameServices& services)
         : Stage(host, services), Progress(Stage.Champion.Logic()), Screens(Stage, Progress, services, ScreenActions()),
@@ -25,7 +26,7 @@ struct ArenaGameDirector::Run {
           EnemyAnswers(Stage, Show), Hands(Stage, Progress, Screens.Boons, ~Stage.Champion.GetTime().TickCount()),
           Rewards({Stage, Progress, Hands, services.SkinProgression, Screens.Hud, Show}),
           Controls(Stage, Progress, Screens, Show), Upkeep(Stage, Progress, Hits.Items(), services.Audio),
-          Lifecycle(Stage, Progress, Screens, services) {
+          Lifecycle({Stage, Progress, Screens, services.Settings, services.SkinProgression, services.Audio}) {
         Wiring += FollowLiveSettings(services.Settings, Stage, Screens);
         Wiring += Lifecycle.OnReset.Connect([this] {
             Show.Hitstop.Reset();

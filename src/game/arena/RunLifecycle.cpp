@@ -1,11 +1,13 @@
 #include "game/arena/RunLifecycle.h"
 
+#include "audio/AudioManager.h"
 #include "engine/scene/Scene.h"
-#include "game/GameServices.h"
 #include "game/SceneNames.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/RunProgress.h"
+#include "persistence/SettingsRuntime.h"
+#include "persistence/SkinProgressionRuntime.h"
 #include "player/animation/ZarnAnimationDriver.h"
 
 namespace Tarnwick::Game {
@@ -18,16 +20,16 @@ constexpr std::string_view VictoryPause = "Victory";
 
 } // namespace
 
-RunLifecycle::RunLifecycle(ArenaStage& stage, RunProgress& progress, const ArenaScreens& screens,
-                           GameServices& services)
-    : _stage(stage), _progress(progress), _screens(screens), _services(services) {
-    _connections += stage.Champion.Logic().OnPlayerDied.Connect([this] { HandlePlayerDeath(); });
-    _connections += stage.Enemies.Waves().OnWave20Victory.Connect([this] { HandleVictory(); });
+RunLifecycle::RunLifecycle(const Parts& parts)
+    : _stage(parts.Stage), _progress(parts.Progress), _screens(parts.Screens), _settings(parts.Settings),
+      _skins(parts.Skins), _audio(parts.Audio) {
+    _connections += _stage.Champion.Logic().OnPlayerDied.Connect([this] { HandlePlayerDeath(); });
+    _connections += _stage.Enemies.Waves().OnWave20Victory.Connect([this] { HandleVictory(); });
 }
 
 void RunLifecycle::StartNewRun() {
     _stage.TimeController.ClearAllPauses();
-    _services.SkinProgression.NotifyNewRunStarted();
+    _skins.NotifyNewRunStarted();
     Greet();
 
     ResetChampion();
@@ -49,7 +51,7 @@ void RunLifecycle::ContinueEndless() {
 
 void RunLifecycle::ReturnToMainMenu() {
     _stage.TimeController.ClearAllPauses();
-    _services.Audio.SetPausedDuck(false);
+    _audio.SetPausedDuck(false);
     _stage.Champion.GetScene().Load(MainMenuScene);
 }
 
@@ -63,33 +65,32 @@ void RunLifecycle::ResetChampion() const {
 }
 
 void RunLifecycle::Greet() {
-    Audio::AudioManager& audio = _services.Audio;
-    audio.SetPausedDuck(false);
-    audio.ResetForNewRun();
+    _audio.SetPausedDuck(false);
+    _audio.ResetForNewRun();
     if (std::exchange(_isFirstRun, false)) {
-        audio.TryPlayZarnVoice(Voice::RunStart);
+        _audio.TryPlayZarnVoice(Voice::RunStart);
     } else {
-        audio.PlaySfx("sfx_zarn_respawn", 0.88f);
-        audio.TryPlayZarnVoice(Voice::Respawn);
+        _audio.PlaySfx("sfx_zarn_respawn", 0.88f);
+        _audio.TryPlayZarnVoice(Voice::Respawn);
     }
 }
 
 void RunLifecycle::HandlePlayerDeath() {
     _progress.Ended = true;
-    _services.Audio.PlaySfx("sfx_zarn_death", 0.92f);
-    _services.Audio.PlaySfx("sfx_defeat", 0.82f);
-    _services.Audio.TryPlayZarnVoice(Voice::Death);
+    _audio.PlaySfx("sfx_zarn_death", 0.92f);
+    _audio.PlaySfx("sfx_defeat", 0.82f);
+    _audio.TryPlayZarnVoice(Voice::Death);
     RecordAndSummarise(SummaryPause, false);
 }
 
 void RunLifecycle::HandleVictory() {
-    _services.Audio.PlaySfx("sfx_victory");
+    _audio.PlaySfx("sfx_victory");
     RecordAndSummarise(VictoryPause, true);
 }
 
 void RunLifecycle::RecordAndSummarise(std::string_view pauseToken, bool isVictory) {
     const int wave = _stage.Enemies.Waves().CurrentWave();
-    _services.Settings.RecordRunAndSave(wave, _progress.TotalKills, _progress.Elapsed);
+    _settings.RecordRunAndSave(wave, _progress.TotalKills, _progress.Elapsed);
     _stage.TimeController.PushPause(pauseToken);
     _screens.PauseAndSummary.ShowSummary({.VictoryMilestone = isVictory,
                                           .Wave = wave,

@@ -2,17 +2,37 @@
 
 #include "base/Signal.h"
 
+#include <string_view>
+
+namespace Tarnwick::Audio {
+class AudioManager;
+}
+
+namespace Tarnwick::Persistence {
+class SettingsRuntime;
+class SkinProgressionRuntime;
+} // namespace Tarnwick::Persistence
+
 namespace Tarnwick::Game {
 
 class ArenaScreens;
 class ArenaStage;
-struct GameServices;
 struct RunProgress;
 
 /// Starts and ends runs, any number of them in one scene, and records them in the statistics.
 class RunLifecycle {
 public:
-    RunLifecycle(ArenaStage& stage, RunProgress& progress, const ArenaScreens& screens, GameServices& services);
+    struct Parts {
+        ArenaStage& Stage;
+        RunProgress& Progress;
+        const ArenaScreens& Screens;
+        /// Keeps the statistics, in which every death and the victory at wave 20 are recorded.
+        Persistence::SettingsRuntime& Settings;
+        Persistence::SkinProgressionRuntime& Skins;
+        Audio::AudioManager& Audio;
+    };
+
+    explicit RunLifecycle(const Parts& parts);
 
     void StartNewRun();
     /// From the victory at wave 20, in the same run.
@@ -32,7 +52,9 @@ private:
     ArenaStage& _stage;
     RunProgress& _progress;
     const ArenaScreens& _screens;
-    GameServices& _services;
+    Persistence::SettingsRuntime& _settings;
+    Persistence::SkinProgressionRuntime& _skins;
+    Audio::AudioManager& _audio;
     bool _isFirstRun = true;
     Connections _connections;
 };

@@ -4,13 +4,6 @@
 
 namespace Tarnwick::Game {
 
-void HitstopGate::Request(float seconds) {
-    if (!_spacing.IsRunning()) {
-        _spacing.Start(SpacingSeconds);
-        _time.TriggerHitstop(seconds);
-    }
-}
-
 Spectacle::Spectacle(ArenaStage& stage, Tarnwick::Audio::AudioManager& audio)
     : Audio(audio), Vfx(stage.Vfx), Effects(stage.Vfx, stage.Telegraphs), Hitstop(stage.TimeController), _stage(stage) {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Countdown.h"
+#include "game/arena/HitstopGate.h"
 #include "game/fight/CombatEffects.h"
 #include "vfx/combat/DamageNumberPool.h"
 
@@ -8,30 +8,9 @@ namespace Tarnwick::Audio {
 class AudioManager;
 }
 
-namespace Tarnwick::Core {
-class RunTimeController;
-}
-
 namespace Tarnwick::Game {
 
 class ArenaStage;
-
-/// Spaces hitstops out, so that a burst of kills does not turn into a stutter.
-class HitstopGate {
-public:
-    explicit HitstopGate(Core::RunTimeController& time) : _time(time) {}
-
-    void Request(float seconds);
-    /// Runs on unscaled time: a hitstop must not lengthen its own spacing.
-    void Tick(float unscaledDt) { _spacing.Tick(unscaledDt); }
-    void Reset() { _spacing.Stop(); }
-
-private:
-    static constexpr float SpacingSeconds = 0.18f;
-
-    Core::RunTimeController& _time;
-    Core::Countdown _spacing;
-};
 
 struct SpellLight {
     Color Tint;
