@@ -13,8 +13,10 @@ namespace Tarnwick::UI {
 namespace {
 
 constexpr Vec2 PanelSize{350.0f, 56.0f};
+// Under the HUD's wave banner on a desktop, and on a phone under the whole block of portrait, bars and wave banner,
+// which reaches 214 units down at the largest HUD scale.
 constexpr float DesktopTop = -112.0f;
-constexpr float MobileTop = -138.0f;
+constexpr float MobileTop = -220.0f;
 
 constexpr std::size_t LongestDeviceName = 30;
 constexpr float RefreshSeconds = 0.25f;

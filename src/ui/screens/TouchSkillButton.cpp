@@ -11,6 +11,11 @@ namespace Aim = Core::TouchAimEvaluator;
 constexpr Vec2 CancelZoneOffset{-130.0f, 130.0f};
 constexpr float CancelZoneRadius = 60.0f;
 
+/// A finger that has moved only as far as a tap may leaves the attack on its own aim.
+Vec2 SteeringOf(Vec2 dragDelta) {
+    return LengthSquared(dragDelta) > Square(Aim::LeastDrag) ? Normalize(dragDelta) : Vec2(0.0f);
+}
+
 } // namespace
 
 void TouchSkillButton::Release() {
@@ -31,7 +36,7 @@ bool TouchSkillButton::OnPointerDown(const PointerEvent& event) {
 void TouchSkillButton::OnPointerDrag(const PointerEvent& event) {
     if (_finger == event.Pointer) {
         _lastDelta = event.Position - event.PressPosition;
-        _gesture.OnSteer(Aim::DirectionOf(_lastDelta));
+        _gesture.OnSteer(SteeringOf(_lastDelta));
     }
 }
 

@@ -171,6 +171,18 @@ TEST_F(HudTest, SettingsAndTheWindowResizeIt) {
     EXPECT_NEAR(Part<UiNode>("ChampionConsole").RectIn(Hud).Width(), 1104.0f, 0.1f);
 }
 
+TEST_F(HudTest, OnAPhoneThePerformancePanelHangsBelowTheWholeTopLeftBlock) {
+    Profile.SetTouchControlsEnabled(true);
+    Persistence::SettingsData settings;
+    settings.HudScale = 1.15f;
+    Hud.ApplyUiSettings(settings);
+    auto& perf =
+        Root.Add<PerfHudOverlay>("Perf", Place::Fill(), Ui, Engine::GraphicsFacts{}, [] { return PerfCounts{}; });
+    perf.SetVisible(true);
+    Refresh();
+    EXPECT_GT(Part<UiNode>("MobileTopLeft").ScreenRect().Min.y, Part<UiNode>("PerfOverlay", "Perf").ScreenRect().Max.y);
+}
+
 TEST_F(HudTest, EachBossHasATrailOfItsOwn) {
     Core::EnemySimAgent& boss = Staged.AddEnemy({}, EnemyArchetypeId::MiniBossCorvessa);
     boss.Def.DisplayName = "Corvessa";

@@ -92,6 +92,15 @@ TEST_F(TouchControls, FiveFingersDoFiveThingsAtOnce) {
     EXPECT_THAT(Router.MoveInput(), Near(Vec2(0)));
 }
 
+TEST_F(TouchControls, TheAttackTurnsOnlyOnceTheFingerHasMovedFurtherThanATap) {
+    const Vec2 attack = At("Touch_ATK");
+    Press(0, attack);
+    Drag(0, attack + Vec2(0, -4));
+    EXPECT_THAT(Router.AimDirection2D(), Near(AutoAim));
+    Drag(0, attack + Vec2(0, -4.5f));
+    EXPECT_THAT(Router.AimDirection2D(), Near(Vec2(0, -1)));
+}
+
 TEST_F(TouchControls, ASecondFingerOnAnOrbIsIgnored) {
     Press(0, At("Touch_E"));
     Press(1, At("Touch_E"));
