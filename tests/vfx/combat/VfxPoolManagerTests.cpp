@@ -59,6 +59,18 @@ TEST_F(EffectPools, BurstsTakeTurnsInTwentyFourSystems) {
     EXPECT_EQ(Emitter("VfxBurst_1").ParticleCount(), 10);
 }
 
+using EffectLooks = Testing::EffectScene;
+
+TEST_F(EffectLooks, AFlashIsAHardSpotOfLight) {
+    game.WriteAsset("Shaders/Engine/Include/Surface.glsl", "");
+    game.WriteAsset("Shaders/Engine/ParticleUnlit.shader",
+                    "@property texture _BaseMap\n@fragment\nvec4 Frag() { return vColor; }\n");
+    game.Spawn<VfxPoolManager>();
+    const auto& spot = Emitter("ZarnFx_Flash").GetMaterial()->GetTexture(Engine::BaseMapId);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_NEAR(spot->Pixel(47, 31).A, 0.2045f, 1e-3f);
+}
+
 TEST_F(EffectPools, EnemyEffectsKeepTheirScaleWithinBounds) {
     struct Case {
         float Scale;

@@ -94,11 +94,15 @@ TEST(EffectMeshes, TurnInsideOutOnlyWhenMostNormalsPointInwards) {
 }
 
 TEST(EffectTextures, AreClearAtTheirCornersAndSolidWhereTheShapeIs) {
-    for (const TexturePtr& texture : {BuildGlowTexture(65), BuildInkBlotTexture(65), BuildSparkTexture(65)}) {
+    for (const TexturePtr& texture : {BuildGlowTexture(65), BuildInkBlotTexture(65), BuildRadialTexture(65)}) {
         EXPECT_EQ(texture->Pixel(0, 0).A, 0.0f) << texture->Name();
         EXPECT_GT(texture->Pixel(32, 32).A, 0.74f) << texture->Name();
     }
     EXPECT_NEAR(BuildRingTexture(101)->Pixel(92, 50).A, 0.96f, 1e-4f);
+
+    // Half-way out, a glow is still twice as strong as the harder spot of a flash.
+    EXPECT_NEAR(BuildGlowTexture(65)->Pixel(48, 32).A, 0.4039f, 1e-3f);
+    EXPECT_NEAR(BuildRadialTexture(65)->Pixel(48, 32).A, 0.1972f, 1e-3f);
 }
 
 TEST(ChainArcShape, KeepsItsEndsEvenWhenTheyCoincideOrStandUpright) {
