@@ -44,6 +44,7 @@ MaterialPtr CreateParticleMaterial(Engine::AssetStore& assets, TexturePtr textur
                                    Color baseColor, int queue,
                                    std::string_view resourcePath = ZarnShaderProps::MatParticle);
 
+/// The texture asset, or else what `buildFallback` makes; null when there is neither.
 TexturePtr LoadTextureOrFallback(Engine::AssetStore& assets, std::string_view resourcePath,
                                  const std::function<TexturePtr()>& buildFallback);
 

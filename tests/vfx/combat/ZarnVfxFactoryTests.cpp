@@ -32,6 +32,7 @@ TEST_F(EffectMaterials, FallBackFromTheAssetToTheShaderToThePlainOnes) {
 
     EXPECT_FALSE(IsZarnShader(CreateMaterial(assets, "", "Custom").get(), "custom"));
     EXPECT_FALSE(IsZarnShader(nullptr, "Custom"));
+    EXPECT_EQ(LoadTextureOrFallback(assets, "Gone", {}), nullptr);
 }
 
 TEST(EffectMeshes, HaveTheirVertexCountsAndNoBrokenNumbers) {
