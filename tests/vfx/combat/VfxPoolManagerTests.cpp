@@ -252,10 +252,11 @@ TEST_F(EffectPools, HeavySlashesAlternateAndAnEmpoweredOneIsMirrored) {
     EXPECT_THAT(Pose("Curated_Slash_Basic1").Up(), Near(-Axis::Up));
 }
 
-TEST_F(EffectPools, AChainArcChangesShapeOnceAndRepeatsInANewRun) {
+TEST_F(EffectPools, AChainArcStrikesPaleChangesShapeOnceAndRepeatsInANewRun) {
     const auto core = [&] { return Shown("GloomChainArc").at(0)->GetComponent<Engine::LineRenderer>(); };
     const auto path = [&] { return core()->Points(); };
     effects.PlayChainArc(Origin, {4.0f, 0.0f, 1.0f}, Red);
+    EXPECT_THAT(core()->Style().Tint.At(0.0f), Near(Color{0.8416f, 0.6047f, 0.623f}, 1e-3f));
     const std::vector<Vec3> first = path();
     game.RunFrames(5);
     EXPECT_EQ(path(), first);
