@@ -28,6 +28,12 @@ void CombatEffectsFrame(benchmark::State& state) {
         effects.PlayChainArc(Here, There, Colors::White);
         effects.PlayThemedImpact(There, 1.0f, Theme);
         effects.SpawnVoidCrater(Here, 3.0f, Colors::White, 1.0f);
+        if (!effects.SpawnLoopingZoneVfx(CuratedVfxId::SpellE_VortexLoop, There, 1.4f, 0.48f)) {
+            effects.SpawnVoidPool(There, 4.0f, Colors::White, 0.48f);
+        }
+        effects.PlayIgnitionFlash(Here, There);
+        effects.PlayVoidFlash(There);
+        effects.PlayThemedEnemyDeath(There, 1.0f, Theme, frame % 7 == 0);
         warnings.ShowCone(There, Here, 5.0f, 60.0f, 0.5f, Theme);
         beams.ShowOrUpdateBeam(frame % 3, There, Here, 1.0f, Theme);
         numbers.Spawn(There, "128", DamageNumberStyle::Crit);

@@ -139,7 +139,9 @@ void ChainArcs::DrawWithHalo(const Arc& arc) const {
     const float forkAlpha = Clamp01(1.0f - ForkFadeRate * arc.Clock.Progress());
     const Color highlight = HighlightOf(arc.Tint);
     const Color ink = _stage.Theme.Pick(ZarnInk::InkBlack, &SkinVfxPalette::InkDark);
-    Stroke(*arc.Line, width, Lighten(highlight, 0.38f).WithAlpha(alpha), arc.Tint.WithAlpha(alpha));
+    // The frame in which the bolt strikes is a shade paler than the rest of its life.
+    const float paleness = arc.Clock.Age > 0.0f ? 0.38f : 0.42f;
+    Stroke(*arc.Line, width, Lighten(highlight, paleness).WithAlpha(alpha), arc.Tint.WithAlpha(alpha));
     Stroke(*arc.Halo, 2.25f * width, ink.WithAlpha(0.88f * alpha), {0.09f, 0.03f, 0.18f, 0.7744f * alpha});
     Stroke(*arc.Fork, ForkWidthShare * width, highlight.WithAlpha(forkAlpha), arc.Tint.WithAlpha(0.0f));
 }

@@ -18,11 +18,6 @@ using namespace ZarnVfxFactory;
 constexpr int TextureSize = 64;
 constexpr int FewestBurstParticles = 4;
 
-TexturePtr LoadSparkTexture(AssetStore& assets) {
-    return LoadTextureOrFallback(assets, ZarnShaderProps::TexCombatSparkNeedle,
-                                 [] { return BuildSparkTexture(TextureSize); });
-}
-
 ParticleSettings BurstSettings() {
     return {.Space = ParticleSpace::World,
             .Emission = {.Enabled = false},
@@ -36,14 +31,14 @@ ParticleSettings BurstSettings() {
             .VelocityScale = 0.022f};
 }
 
-ParticleSystem& CreateFlashes(const VfxStage& stage) {
-    auto material = CreateParticleMaterial(stage.Assets, BuildGlowTexture(TextureSize), BlendMode::Additive,
+ParticleSystem& CreateFlashes(const VfxStage& stage, TexturePtr spot) {
+    auto material = CreateParticleMaterial(stage.Assets, std::move(spot), BlendMode::Additive,
                                            ZarnInk::Hdr(Colors::White, 1.75f), EffectQueue::Flashes);
     return CreateEmitter(stage.Root, "ZarnFx_Flash", std::move(material), {.MaxParticles = 128, .SizeEnd = 0.12f});
 }
 
-ParticleSystem& CreateSparks(const VfxStage& stage) {
-    auto material = CreateParticleMaterial(stage.Assets, LoadSparkTexture(stage.Assets), BlendMode::Additive,
+ParticleSystem& CreateSparks(const VfxStage& stage, TexturePtr spark) {
+    auto material = CreateParticleMaterial(stage.Assets, std::move(spark), BlendMode::Additive,
                                            ZarnInk::Hdr(Colors::White, 2.15f), EffectQueue::Sparks);
     ParticleSystem& sparks = CreateEmitter(stage.Root, "ZarnFx_Sparks", std::move(material),
                                            {.Stretched = true, .MaxParticles = 512, .Gravity = 0.35f, .Drag = 2.2f});
@@ -70,10 +65,19 @@ Vec3 UnitOr(Vec3 direction, Vec3 fallback) {
 
 } // namespace
 
-ParticleLayers::ParticleLayers(const VfxStage& stage)
-    : _stage(stage), _bursts{}, _flashes(CreateFlashes(stage)), _sparks(CreateSparks(stage)), _ink(CreateInk(stage)) {
-    const auto material = CreateParticleMaterial(stage.Assets, LoadSparkTexture(stage.Assets), BlendMode::Alpha,
-                                                 Colors::White, EffectQueue::Bursts);
+ParticleLayers::Textures ParticleLayers::Textures::Load(AssetStore& assets) {
+    TexturePtr spot = BuildRadialTexture(TextureSize);
+    TexturePtr spark = LoadTextureOrFallback(assets, ZarnShaderProps::TexCombatSparkNeedle, [&] { return spot; });
+    return {std::move(spot), std::move(spark)};
+}
+
+ParticleLayers::ParticleLayers(const VfxStage& stage) : ParticleLayers(stage, Textures::Load(stage.Assets)) {}
+
+ParticleLayers::ParticleLayers(const VfxStage& stage, const Textures& textures)
+    : _stage(stage), _bursts{}, _flashes(CreateFlashes(stage, textures.Spot)),
+      _sparks(CreateSparks(stage, textures.Spark)), _ink(CreateInk(stage)) {
+    const auto material =
+        CreateParticleMaterial(stage.Assets, textures.Spark, BlendMode::Alpha, Colors::White, EffectQueue::Bursts);
     for (std::size_t index = 0; index < _bursts.size(); ++index) {
         SceneObject& object = stage.Root.CreateChild(fmt::format("VfxBurst_{}", index));
         _bursts[index] = &object.AddComponent<ParticleSystem>(BurstSettings(), material);

@@ -5,7 +5,8 @@
 
 namespace Tarnwick::Engine {
 class ParticleSystem;
-}
+class Texture;
+} // namespace Tarnwick::Engine
 
 namespace Tarnwick::VFX {
 
@@ -47,6 +48,16 @@ public:
 
 private:
     static constexpr std::size_t BurstSystemCount = 24;
+
+    /// A flash is a soft spot of light; a spark is the authored needle, or the same spot without one.
+    struct Textures {
+        std::shared_ptr<const Engine::Texture> Spot;
+        std::shared_ptr<const Engine::Texture> Spark;
+
+        static Textures Load(Engine::AssetStore& assets);
+    };
+
+    ParticleLayers(const VfxStage& stage, const Textures& textures);
 
     Vec3 DrawDirection(Vec3 direction, float spread) const;
     float Draw(Engine::FloatRange range) const { return range.At(_stage.Random.NextFloat()); }

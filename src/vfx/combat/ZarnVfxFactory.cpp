@@ -52,8 +52,10 @@ MaterialPtr CreateParticleMaterial(AssetStore& assets, TexturePtr texture, Blend
 
 TexturePtr LoadTextureOrFallback(AssetStore& assets, std::string_view resourcePath,
                                  const std::function<TexturePtr()>& buildFallback) {
-    TexturePtr authored = resourcePath.empty() ? nullptr : assets.Load<Texture>(resourcePath);
-    return authored ? authored : buildFallback();
+    if (TexturePtr authored = resourcePath.empty() ? nullptr : assets.Load<Texture>(resourcePath)) {
+        return authored;
+    }
+    return buildFallback ? buildFallback() : nullptr;
 }
 
 ParticleSystem& CreateEmitter(SceneObject& parent, std::string name, std::shared_ptr<const Material> material,

@@ -44,6 +44,7 @@ MaterialPtr CreateParticleMaterial(Engine::AssetStore& assets, TexturePtr textur
                                    Color baseColor, int queue,
                                    std::string_view resourcePath = ZarnShaderProps::MatParticle);
 
+/// The texture asset, or else what `buildFallback` makes; null when there is neither.
 TexturePtr LoadTextureOrFallback(Engine::AssetStore& assets, std::string_view resourcePath,
                                  const std::function<TexturePtr()>& buildFallback);
 
@@ -76,8 +77,8 @@ TexturePtr BuildGlowTexture(int size);
 TexturePtr BuildInkBlotTexture(int size);
 /// 8 × 32, bright along v = 0.5.
 TexturePtr BuildBeamTexture();
-/// A tighter disc than the glow.
-TexturePtr BuildSparkTexture(int size);
+/// A tighter disc than the glow, with a hard core: the spot of a flash or a spark.
+TexturePtr BuildRadialTexture(int size);
 /// A thin ring at 0.84 of the radius.
 TexturePtr BuildRingTexture(int size);
 /// In colour: a dark disc with a cracked, glowing rim.

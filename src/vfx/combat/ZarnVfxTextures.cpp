@@ -100,8 +100,8 @@ TexturePtr BuildBeamTexture() {
     return texture;
 }
 
-TexturePtr BuildSparkTexture(int size) {
-    return PaintSquare("ZarnSparkTex", size, TextureFormat::RgbaFloat, [](const Texel& texel) {
+TexturePtr BuildRadialTexture(int size) {
+    return PaintSquare("ZarnRadialTex", size, TextureFormat::RgbaFloat, [](const Texel& texel) {
         const float depth = Clamp01(1.0f - texel.Distance);
         return Colors::White.WithAlpha(Clamp01(std::pow(depth, 3.4f) + 0.28f * std::pow(depth, 1.45f)));
     });

@@ -55,6 +55,28 @@ TEST_F(EffectArtSlow, EveryMaterialAndTemplateLoadsAndDraws) {
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
+TEST_F(EffectArtSlow, TheShippedEffectsNeedNoStandIns) {
+    effects.SpawnDualShockwave(Origin, 3.0f, Red);
+    effects.PlayChainArc(Origin, 3.0f * Axis::Right, Red);
+    effects.SpawnVoidCrater(Origin, 2.0f, Red, 1.0f);
+    effects.SpawnGroundDecal(Origin, 2.0f, Red);
+    effects.PlaySlashArc(Origin, Axis::Forward, 1.0f, Red, false);
+
+    const auto shaderOf = [&](std::string_view name) -> std::string {
+        for (const Engine::SceneObject* child : effects.Object().Children()) {
+            if (child->Name() == name && child->IsActive()) {
+                return std::string(child->GetComponent<Engine::Renderer>()->GetMaterial()->ShaderName());
+            }
+        }
+        return "nothing shown";
+    };
+    EXPECT_EQ(shaderOf("ShockwaveRing"), "Tarnwick/ZarnShockwaveRing");
+    EXPECT_EQ(shaderOf("GloomChainArc"), "Tarnwick/CombatArcRibbon");
+    EXPECT_EQ(shaderOf("ZarnVoidGround"), "Tarnwick/ZarnVoidGround");
+    EXPECT_EQ(shaderOf("GroundScorchDecal"), "Tarnwick/Scorch");
+    EXPECT_EQ(shaderOf("SlashArcVfx"), "nothing shown"); // the template played instead
+}
+
 TEST_F(EffectArtSlow, AWarningEndsAtItsSizeAndShowsThroughWhateverCoversIt) {
     auto& warnings = game.Spawn<GroundTelegraphPool>();
     const auto cover = ZarnVfxFactory::CreateMaterial(game.GetAssets(), "", Engine::EngineShaders::Unlit);

@@ -2,9 +2,12 @@
 
 #include "engine/assets/Template.h"
 #include "engine/particles/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "skins/SkinVfxProfileSO.h"
 #include "support/Matchers.h"
 #include "vfx/combat/EffectScene.h"
+#include "vfx/combat/SkinVfxThemeRuntime.h"
 #include "vfx/combat/ZarnShaderProps.h"
 
 #include <fmt/format.h>
@@ -46,6 +49,78 @@ TEST_F(EffectPools, QualityScalesEveryLayerOfABurst) {
         EXPECT_EQ(Emitter("ZarnFx_Ink").ParticleCount(), ink);
         EXPECT_EQ(Emitter("ZarnFx_Flash").ParticleCount(), 1);
     }
+}
+
+TEST_F(EffectPools, BurstsTakeTurnsInTwentyFourSystems) {
+    for (int play = 0; play < 25; ++play) {
+        effects.PlayVfx(VfxKind::HitSpark, Origin);
+    }
+    EXPECT_EQ(Emitter("VfxBurst_0").ParticleCount(), 20);
+    EXPECT_EQ(Emitter("VfxBurst_1").ParticleCount(), 10);
+}
+
+using EffectLooks = Testing::EffectScene;
+
+TEST_F(EffectLooks, AFlashIsAHardSpotOfLight) {
+    game.WriteAsset("Shaders/Engine/Include/Surface.glsl", "");
+    game.WriteAsset("Shaders/Engine/ParticleUnlit.shader",
+                    "@property texture _BaseMap\n@fragment\nvec4 Frag() { return vColor; }\n");
+    game.Spawn<VfxPoolManager>();
+    const auto& spot = Emitter("ZarnFx_Flash").GetMaterial()->GetTexture(Engine::BaseMapId);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_NEAR(spot->Pixel(47, 31).A, 0.2045f, 1e-3f);
+}
+
+TEST_F(EffectPools, EnemyEffectsKeepTheirScaleWithinBounds) {
+    struct Case {
+        float Scale;
+        int Sparks, Ink;
+        float FlashSize;
+    };
+    for (const auto& [scale, sparks, ink, flashSize] : {Case{10.0f, 56, 32, 4.212f}, Case{0.1f, 7, 4, 0.5265f}}) {
+        SCOPED_TRACE(scale);
+        effects.ClearAll();
+        effects.PlayThemedImpact(Origin, scale, Core::EnemyVfxTheme::ToxicAcid);
+        EXPECT_EQ(Emitter("ZarnFx_Sparks").ParticleCount(), sparks);
+        EXPECT_EQ(Emitter("ZarnFx_Ink").ParticleCount(), ink);
+        EXPECT_NEAR(Emitter("ZarnFx_Flash").Particles()[0].Size, flashSize, 1e-4f);
+    }
+    effects.ClearAll();
+    effects.PlayThemedEnemyDeath(Origin, 0.2f, Core::EnemyVfxTheme::ChaosFire, false);
+    EXPECT_NEAR(Emitter("ZarnFx_Flash").Particles()[0].Size, 0.546f, 1e-4f);
+}
+
+TEST_F(EffectPools, GroundMarksLiveAtLeastTheirShortestLife) {
+    WriteTemplate(SpellE_VortexLoop);
+    struct Case {
+        std::string_view Name;
+        std::function<void()> Spawn;
+        float Seconds;
+    };
+    const Case cases[] = {
+        {"GroundScorchDecal", [&] { effects.SpawnGroundDecal(Origin, 1.0f, Red, 0.1f); }, 0.4f},
+        {"ZarnVoidGround", [&] { effects.SpawnVoidCrater(Origin, 1.0f, Red, 0.1f); }, 0.4f},
+        {"ZarnVoidGround", [&] { effects.SpawnVoidPool(Origin, 1.0f, Red, 0.2f); }, 0.38f},
+        {"ZarnVoidGround", [&] { effects.SpawnVoidPool(Origin, 1.0f, Red, 2.0f); }, 2.18f},
+        {"Curated_SpellE_VortexLoop", [&] { effects.SpawnLoopingZoneVfx(SpellE_VortexLoop, Origin, 1.0f, 0.1f); },
+         0.55f},
+    };
+    for (const auto& [name, spawn, seconds] : cases) {
+        SCOPED_TRACE(seconds);
+        effects.ClearAll();
+        spawn();
+        game.RunSeconds(seconds - 2.0f * Testing::TestRuntime::FrameSeconds);
+        EXPECT_EQ(Shown(name).size(), 1U);
+        game.RunFrames(3);
+        EXPECT_TRUE(Shown(name).empty());
+    }
+}
+
+TEST(CuratedVfxId, OnlyTheFirstNineteenAreTheChampionsOwn) {
+    for (const auto& [id, isChampions] : {std::pair{-1, false}, {0, true}, {18, true}, {19, false}, {24, false}}) {
+        EXPECT_EQ(SkinVfxThemeRuntime::IsZarnCuratedEffect(static_cast<CuratedVfxId>(id)), isChampions) << id;
+    }
+    EXPECT_EQ(TemplatePathOf(MortarBoom), "VFX/Curated/MortarBoom");
 }
 
 TEST_F(EffectPools, EachPoolStopsAtItsCapAndReusesItsObjects) {
@@ -177,9 +252,11 @@ TEST_F(EffectPools, HeavySlashesAlternateAndAnEmpoweredOneIsMirrored) {
     EXPECT_THAT(Pose("Curated_Slash_Basic1").Up(), Near(-Axis::Up));
 }
 
-TEST_F(EffectPools, AChainArcChangesShapeOnceAndRepeatsInANewRun) {
-    const auto path = [&] { return Shown("GloomChainArc").at(0)->GetComponent<Engine::LineRenderer>()->Points(); };
+TEST_F(EffectPools, AChainArcStrikesPaleChangesShapeOnceAndRepeatsInANewRun) {
+    const auto core = [&] { return Shown("GloomChainArc").at(0)->GetComponent<Engine::LineRenderer>(); };
+    const auto path = [&] { return core()->Points(); };
     effects.PlayChainArc(Origin, {4.0f, 0.0f, 1.0f}, Red);
+    EXPECT_THAT(core()->Style().Tint.At(0.0f), Near(Color{0.8416f, 0.6047f, 0.623f}, 1e-3f));
     const std::vector<Vec3> first = path();
     game.RunFrames(5);
     EXPECT_EQ(path(), first);

@@ -29,6 +29,10 @@ TEST_F(EffectMaterials, FallBackFromTheAssetToTheShaderToThePlainOnes) {
     EXPECT_NE(CreateMaterial(assets, "Authored", ""), assets.Load<Engine::Material>("Authored"));
     EXPECT_TRUE(IsZarnShader(TryCreateZarnMaterial(assets, "Authored", "Custom").get(), "Custom"));
     EXPECT_EQ(TryCreateZarnMaterial(assets, "Authored", "Gone"), nullptr);
+
+    EXPECT_FALSE(IsZarnShader(CreateMaterial(assets, "", "Custom").get(), "custom"));
+    EXPECT_FALSE(IsZarnShader(nullptr, "Custom"));
+    EXPECT_EQ(LoadTextureOrFallback(assets, "Gone", {}), nullptr);
 }
 
 TEST(EffectMeshes, HaveTheirVertexCountsAndNoBrokenNumbers) {
@@ -62,12 +66,44 @@ TEST(EffectMeshes, SolidsFaceOutwards) {
     }
 }
 
+TEST(EffectMeshes, TheTeardropsTipsPointAlongItsAxis) {
+    const MeshPtr comet = BuildTeardrop(0.55f, 1.1f, 0.34f, 0.14f);
+    const std::vector<Vec3>& normals = comet->Data().Normals;
+    constexpr std::size_t RingSize = 33;
+    for (std::size_t around = 0; around < RingSize; ++around) {
+        EXPECT_EQ(normals[around], Axis::Forward);
+        EXPECT_EQ(normals[normals.size() - RingSize + around], -Axis::Forward);
+    }
+}
+
+TEST(EffectMeshes, TurnInsideOutOnlyWhenMostNormalsPointInwards) {
+    // Every third vertex is sampled: those at 0 and 3 here.
+    const auto facet = [](Vec3 secondNormal) {
+        return Engine::MeshData{
+            .Positions = {Axis::Right, Axis::Up, Axis::Forward, -Axis::Right, Axis::Up, Axis::Forward},
+            .Normals = {Axis::Right, Axis::Up, Axis::Up, secondNormal, Axis::Up, Axis::Up},
+            .Indices = {0, 1, 2, 3, 4, 5}};
+    };
+    Engine::MeshData tie = facet(Axis::Right);
+    FixWinding(tie, Vec3(0.0f));
+    EXPECT_EQ(tie.Indices, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+
+    Engine::MeshData inwards = facet(Axis::Right);
+    inwards.Normals[0] = -Axis::Right;
+    FixWinding(inwards, Vec3(0.0f));
+    EXPECT_EQ(inwards.Indices, (std::vector<std::uint32_t>{0, 2, 1, 3, 5, 4}));
+}
+
 TEST(EffectTextures, AreClearAtTheirCornersAndSolidWhereTheShapeIs) {
-    for (const TexturePtr& texture : {BuildGlowTexture(65), BuildInkBlotTexture(65), BuildSparkTexture(65)}) {
+    for (const TexturePtr& texture : {BuildGlowTexture(65), BuildInkBlotTexture(65), BuildRadialTexture(65)}) {
         EXPECT_EQ(texture->Pixel(0, 0).A, 0.0f) << texture->Name();
         EXPECT_GT(texture->Pixel(32, 32).A, 0.74f) << texture->Name();
     }
     EXPECT_NEAR(BuildRingTexture(101)->Pixel(92, 50).A, 0.96f, 1e-4f);
+
+    // Half-way out, a glow is still twice as strong as the harder spot of a flash.
+    EXPECT_NEAR(BuildGlowTexture(65)->Pixel(48, 32).A, 0.4039f, 1e-3f);
+    EXPECT_NEAR(BuildRadialTexture(65)->Pixel(48, 32).A, 0.1972f, 1e-3f);
 }
 
 TEST(ChainArcShape, KeepsItsEndsEvenWhenTheyCoincideOrStandUpright) {
