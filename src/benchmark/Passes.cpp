@@ -15,6 +15,7 @@ constexpr Pass Passes[] = {
     // Stage 5A: rebuilt normals on a few moving models
     // Stage 5A: rebuilt normals on every model
     // QA-0: captures that must repeat exactly
+    {.Flag = &Config::Qa0ReproMode, .InArena = RunQa0ReproCoroutine},
     // Phase 7b: combat effects
     // Phase 7c: the interface
     // Phase 7d: the environment
