@@ -11,9 +11,11 @@ using Config = BenchmarkConfig;
 constexpr Pass Passes[] = {
     // Step 6: the menu's interface
     // Stage 4: contact shadows in play
+    {.Flag = &Config::GameplayQaMode, .InArena = RunStage4GameplayQaCoroutine},
     // Stage 5A: rebuilt normals on a few moving models
     // Stage 5A: rebuilt normals on every model
     // QA-0: captures that must repeat exactly
+    {.Flag = &Config::Qa0ReproMode, .InArena = RunQa0ReproCoroutine},
     // Phase 7b: combat effects
     // Phase 7c: the interface
     // Phase 7d: the environment
