@@ -16,6 +16,7 @@ constexpr Pass Passes[] = {
     // QA-0: captures that must repeat exactly
     // Phase 7b: combat effects
     // Phase 7c: the interface
+    {.Flag = &Config::Phase7cShowcaseMode, .InArena = RunPhase7cShowcaseCoroutine},
     // Phase 7d: the environment
     // Phase 8b4: ink outlines
     // Phase 8b5: turrets and brush
