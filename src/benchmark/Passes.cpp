@@ -10,6 +10,7 @@ using Config = BenchmarkConfig;
 /// Earlier rows win.
 constexpr Pass Passes[] = {
     // Step 6: the menu's interface
+    {.Flag = &Config::ZarnStep6UiQaMode, .Unstaged = RunZarnStep6UiQaCoroutine},
     // Stage 4: contact shadows in play
     // Stage 5A: rebuilt normals on a few moving models
     // Stage 5A: rebuilt normals on every model
