@@ -160,11 +160,8 @@ ArenaGameDirector* Step6UiQa::BuiltDirector() const {
 }
 
 Engine::Routine Step6UiQa::Capture(std::string file) {
-    co_await Engine::EndOfFrame();
-    _run.Output.CaptureFramebufferPng(file);
-    if (_run.Output.WasWritten(file)) {
-        Log::Info("[Step6UiQa] Captured {}", _run.Output.PathOf(file));
-    }
+    // Written on another thread; the log names it once it is.
+    co_await _run.Output.CaptureAfter(0, std::move(file));
 }
 
 Engine::Routine Step6UiQa::FindMenu() {
@@ -287,6 +284,9 @@ Engine::Routine Step6UiQa::PhotographHud() {
 
 void Step6UiQa::WriteReport() {
     _report.capturedFiles = _run.Output.WrittenStills();
+    for (const std::string& still : _report.capturedFiles) {
+        Log::Info("[Step6UiQa] Captured {}", _run.Output.PathOf(still));
+    }
     _report.passed = _report.Passes();
     if (_run.Output.WriteReport(ReportFile, ToJson(_report))) {
         Log::Info("[Step6UiQa] COMPLETE passed={} shots={} lazy=({},{},{}) -> {}", TrueOrFalse(_report.passed),
