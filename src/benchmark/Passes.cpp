@@ -10,6 +10,7 @@ using Config = BenchmarkConfig;
 /// Earlier rows win.
 constexpr Pass Passes[] = {
     // Step 6: the menu's interface
+    {.Flag = &Config::ZarnStep6UiQaMode, .Unstaged = RunZarnStep6UiQaCoroutine},
     // Stage 4: contact shadows in play
     {.Flag = &Config::GameplayQaMode, .InArena = RunStage4GameplayQaCoroutine},
     // Stage 5A: rebuilt normals on a few moving models
@@ -18,6 +19,7 @@ constexpr Pass Passes[] = {
     {.Flag = &Config::Qa0ReproMode, .InArena = RunQa0ReproCoroutine},
     // Phase 7b: combat effects
     // Phase 7c: the interface
+    {.Flag = &Config::Phase7cShowcaseMode, .InArena = RunPhase7cShowcaseCoroutine},
     // Phase 7d: the environment
     // Phase 8b4: ink outlines
     // Phase 8b5: turrets and brush

@@ -14,7 +14,7 @@ TestHarness::TestHarness(Pictures pictures, AssetSource assets)
     Platform().IsBatch = true;
 }
 
-int TestHarness::RunHarness(const std::vector<std::string>& options) {
+int TestHarness::RunHarness(const std::vector<std::string>& options, const std::function<void()>& eachFrame) {
     const std::string folder = "-quarnBenchmarkOut=" + OutputFolder().string();
     std::vector<std::string_view> arguments{"-quarnBenchmark=test", folder, "-quarnWidth=640", "-quarnHeight=480"};
     arguments.insert(arguments.end(), options.begin(), options.end());
@@ -22,6 +22,9 @@ int TestHarness::RunHarness(const std::vector<std::string>& options) {
         GetScene(), Game::ParseArgs(arguments, ScratchFolder()), Services());
     while (!runner->ExitCode()) {
         RunFrames();
+        if (eachFrame) {
+            eachFrame();
+        }
     }
     return *runner->ExitCode();
 }

@@ -4,6 +4,8 @@
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
 
+#include <functional>
+
 namespace Tarnwick::Testing {
 
 /// The whole game, run by the harness as from a command line, at 640 x 480 and with an output folder of its own.
@@ -15,8 +17,8 @@ public:
     explicit TestHarness(Pictures pictures = Pictures::Drawn, AssetSource assets = AssetSource::Game);
 
     /// Runs to the finish at a fixed step, and returns the exit code. The tag is "test" unless the options give
-    /// another.
-    int RunHarness(const std::vector<std::string>& options);
+    /// another. `eachFrame` looks on after every frame.
+    int RunHarness(const std::vector<std::string>& options, const std::function<void()>& eachFrame = {});
 
     std::filesystem::path OutputFolder() const { return ScratchFolder() / "out"; }
     /// Everything in the output folder, sorted, as "stills/Gate.png".
