@@ -15,6 +15,7 @@ constexpr Pass Passes[] = {
     // Stage 5A: rebuilt normals on every model
     // QA-0: captures that must repeat exactly
     // Phase 7b: combat effects
+    {.Flag = &Config::Phase7bShowcaseMode, .InArena = RunPhase7bShowcaseCoroutine},
     // Phase 7c: the interface
     // Phase 7d: the environment
     // Phase 8b4: ink outlines
