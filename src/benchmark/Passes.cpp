@@ -23,6 +23,7 @@ constexpr Pass Passes[] = {
     // Step 3: the skins
     // Step 4: the skins' effects and recalls
     // Phase 7: how the balance changes look
+    {.Flag = &Config::Phase7BalanceVisualQaMode, .InArena = RunPhase7BalanceVisualQaCoroutine},
     // Without any other flag
     {.Flag = &Config::Enabled, .InArena = RunPlainBenchmark, .RestoresFirst = true},
 };
