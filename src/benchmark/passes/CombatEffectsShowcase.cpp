@@ -958,7 +958,8 @@ Engine::Routine CombatEffectsShowcase::FilmBlastLeap() {
     // The champion's own step flies the leap and the dive.
     champion.SetEnabled(true);
     const ScopeGuard holdAgain([&champion] { champion.SetEnabled(false); });
-    co_await StageScene(BlastLeapSetUp, Resolve(BlastLeapSetUp));
+    const StagedScene scene = Resolve(BlastLeapSetUp);
+    co_await StageScene(BlastLeapSetUp, scene);
     StepDeterministicEnemies({});
     _castUltimate = false;
     _recastUltimate = false;
