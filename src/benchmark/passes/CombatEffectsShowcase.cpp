@@ -715,7 +715,9 @@ void CombatEffectsShowcase::PlaceZarn(const ChampionPose& pose, Vec2 ground) con
     }
     _arena.Stage.TimeController.ClearAllPauses();
     _run.Context.Time.SetTimeScale(1.0f);
+    // The shield's blast can set off a blast cone nearby: its flash goes with the effects, and its callout too.
     _arena.Stage.Vfx.ClearAll();
+    _arena.Stage.DamageNumbers.ClearAll();
     champion.UpdateContactShadowGrounding();
     champion.AnimDriver().SetUltVisualActive(false);
     champion.AnimDriver().SetBrushStealthVisual(false);
