@@ -18,6 +18,7 @@ constexpr Pass Passes[] = {
     // QA-0: captures that must repeat exactly
     {.Flag = &Config::Qa0ReproMode, .InArena = RunQa0ReproCoroutine},
     // Phase 7b: combat effects
+    {.Flag = &Config::Phase7bShowcaseMode, .InArena = RunPhase7bShowcaseCoroutine},
     // Phase 7c: the interface
     {.Flag = &Config::Phase7cShowcaseMode, .InArena = RunPhase7cShowcaseCoroutine},
     // Phase 7d: the environment
@@ -26,6 +27,7 @@ constexpr Pass Passes[] = {
     // Step 3: the skins
     // Step 4: the skins' effects and recalls
     // Phase 7: how the balance changes look
+    {.Flag = &Config::Phase7BalanceVisualQaMode, .InArena = RunPhase7BalanceVisualQaCoroutine},
     // Without any other flag
     {.Flag = &Config::Enabled, .InArena = RunPlainBenchmark, .RestoresFirst = true},
 };

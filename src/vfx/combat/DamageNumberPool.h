@@ -27,6 +27,8 @@ public:
 
     /// Dropped when `MaxTexts` are showing.
     void Spawn(Vec3 worldPosition, std::string_view text, DamageNumberStyle style);
+    /// Takes every text away at once, for a still of a scene staged afresh.
+    void ClearAll() { _entries.Clear(); }
 
 private:
     struct Entry {
