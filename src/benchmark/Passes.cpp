@@ -22,6 +22,7 @@ constexpr Pass Passes[] = {
     // Phase 8b4: ink outlines
     // Phase 8b5: turrets and brush
     // Step 3: the skins
+    {.Flag = &Config::ZarnSkinShowcaseMode, .InArena = RunZarnSkinShowcaseCoroutine},
     // Step 4: the skins' effects and recalls
     // Phase 7: how the balance changes look
     // Without any other flag
