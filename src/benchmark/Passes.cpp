@@ -24,6 +24,7 @@ constexpr Pass Passes[] = {
     // Step 3: the skins
     {.Flag = &Config::ZarnSkinShowcaseMode, .InArena = RunZarnSkinShowcaseCoroutine},
     // Step 4: the skins' effects and recalls
+    {.Flag = &Config::ZarnStep4ShowcaseMode, .InArena = RunZarnStep4ShowcaseCoroutine},
     // Phase 7: how the balance changes look
     // Without any other flag
     {.Flag = &Config::Enabled, .InArena = RunPlainBenchmark, .RestoresFirst = true},
