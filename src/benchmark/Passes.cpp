@@ -25,7 +25,9 @@ constexpr Pass Passes[] = {
     // Phase 8b4: ink outlines
     // Phase 8b5: turrets and brush
     // Step 3: the skins
+    {.Flag = &Config::ZarnSkinShowcaseMode, .InArena = RunZarnSkinShowcaseCoroutine},
     // Step 4: the skins' effects and recalls
+    {.Flag = &Config::ZarnStep4ShowcaseMode, .InArena = RunZarnStep4ShowcaseCoroutine},
     // Phase 7: how the balance changes look
     {.Flag = &Config::Phase7BalanceVisualQaMode, .InArena = RunPhase7BalanceVisualQaCoroutine},
     // Without any other flag
