@@ -175,6 +175,7 @@ TEST_P(ScreenSheetSlow, EveryScreenFits) {
     for (int frame = 0; frame < 3; ++frame) {
         Hud.UpdateHud(Run.Frame());
     }
+    Hud.ShowMilestone("WAVE 15 CLEARED!");
     Shoot("intermission", Safe);
     ExpectHudWidgetsApartAtEveryScale();
     Run.Recall.reset();
