@@ -123,7 +123,7 @@ protected:
             settings.HudScale = scale;
             Hud.ApplyUiSettings(settings);
             ExpectApart({"WaveBanner", "TopRightGroup", "ChampionConsole", "MobileTopLeft", "MobGoldPill",
-                         "MobPauseBtn", "MobItemStrip", "QuarnMinimap", "BossBar", "IntermissionBar",
+                         "MobPauseBtn", "MobItemStrip", "QuarnMinimap", "BossBar", "IntermissionBar", "MilestoneBanner",
                          "FountainHintPill", "RecallProgressBar", "TouchRightCluster", "JoyBg"});
         }
     }
