@@ -1,4 +1,6 @@
 #include "benchmark/TestHarness.h"
+#include "game/arena/ArenaScreens.h"
+#include "ui/hud/GameplayHUD.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +49,14 @@ TEST(PlainBenchmarkSlow, RecordsAVeryShortVideoWithTheLastMotionStillOnly) {
                 ElementsAre("ShotM_Motion_2.png", ReportFile, "video_frames/frame_0000.png",
                             "video_frames/frame_0001.png", "video_frames/frame_0002.png"));
     EXPECT_EQ(game.GetTime().CaptureRate(), 0);
+}
+
+TEST(PlainBenchmark, ShowsTheHudOfTheChampionWhereHeIsStaged) {
+    TestHarness game(TestHarness::Pictures::None);
+    ASSERT_EQ(game.RunHarness({"-quarnSkipPerf", "-quarnSkipMotion"}), 0);
+    const UI::GameplayHUD& hud = game.GetScene().FindComponent<ArenaGameDirector>()->Screens().Hud;
+    EXPECT_EQ(hud.Find("ZarnArrow")->Placement().AnchorMin, Vec2(0.5f));
+    EXPECT_FALSE(hud.Find("FountainHintPill")->IsActive());
 }
 
 } // namespace

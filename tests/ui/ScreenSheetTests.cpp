@@ -123,7 +123,7 @@ protected:
             settings.HudScale = scale;
             Hud.ApplyUiSettings(settings);
             ExpectApart({"WaveBanner", "TopRightGroup", "ChampionConsole", "MobileTopLeft", "MobGoldPill",
-                         "MobPauseBtn", "MobItemStrip", "QuarnMinimap", "BossBar", "IntermissionBar",
+                         "MobPauseBtn", "MobItemStrip", "QuarnMinimap", "BossBar", "IntermissionBar", "MilestoneBanner",
                          "FountainHintPill", "RecallProgressBar", "TouchRightCluster", "JoyBg"});
         }
     }
@@ -175,6 +175,7 @@ TEST_P(ScreenSheetSlow, EveryScreenFits) {
     for (int frame = 0; frame < 3; ++frame) {
         Hud.UpdateHud(Run.Frame());
     }
+    Hud.ShowMilestone("WAVE 15 CLEARED!");
     Shoot("intermission", Safe);
     ExpectHudWidgetsApartAtEveryScale();
     Run.Recall.reset();

@@ -11,6 +11,7 @@
 #include "benchmark/plain/ShadowExperiments.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scene.h"
+#include "game/arena/ArenaScreens.h"
 #include "player/animation/ZarnAnimationDriver.h"
 #include "player/skin/ZarnSkinBinding.h"
 
@@ -112,6 +113,10 @@ Engine::Routine CaptureBookmarks(BenchmarkRun& run, const ArenaSet& arena) {
     for (const CameraBookmark& bookmark : CanonicalBookmarks) {
         arena.ShowHud(bookmark.ShowHud);
         arena.ApplyBookmarkCamera(bookmark);
+        if (bookmark.ShowHud) {
+            // The held director feeds the HUD no longer, which would show the champion where the run left him.
+            arena.Director.Screens().Refresh();
+        }
         if (LightModeOf(run.Config) == VFX::QuarnLocalLightEvalMode::FrozenPhase) {
             arena.FocusLocalLights(bookmark.FocusXZ);
         }

@@ -5,6 +5,7 @@
 #include "engine/render/Overlay.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Tarnwick::Engine {
 
@@ -39,6 +40,14 @@ std::optional<PixelRect> ToPixels(const std::optional<Rect>& clip) {
     }
     const IVec2 min(RoundToInt(clip->Min.x), RoundToInt(clip->Min.y));
     return PixelRect{min.x, min.y, RoundToInt(clip->Max.x) - min.x, RoundToInt(clip->Max.y) - min.y};
+}
+
+Rect BoxAround(std::span<const Vec2> points) {
+    Rect box{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec2 point : points) {
+        box = {glm::min(box.Min, point), glm::max(box.Max, point)};
+    }
+    return box;
 }
 
 Vec2 FractionIn(const Rect& rect, Vec2 point) {
@@ -148,12 +157,10 @@ private:
     void PaintQuad(const UiQuad& quad, const Stamp& stamp) {
         const Affine2& toScreen = stamp.Graphic.LocalToScreen();
         std::array<Vec2, 4> corners{};
-        Rect box{Vec2(Infinity), Vec2(-Infinity)};
         for (std::size_t i = 0; i < corners.size(); ++i) {
             corners[i] = toScreen.Point(quad.Corners[i] + stamp.Offset);
-            box = {glm::min(box.Min, corners[i]), glm::max(box.Max, corners[i])};
         }
-        if (IsEmpty(Intersection(box, stamp.From.Clip.value_or(box)))) {
+        if (const Rect box = BoxAround(corners); IsEmpty(Intersection(box, stamp.From.Clip.value_or(box)))) {
             return;
         }
 
@@ -161,8 +168,8 @@ private:
         tint.A *= quad.Picture == nullptr ? KeepHairlineVisible(corners) : 1.0f;
 
         const UiGraphic* mask = stamp.From.Mask;
-        const Vec4 params(TakeSlot(quad.Picture, stamp), GlyphEdge(quad.Field, toScreen),
-                          mask != nullptr ? 1.0f : 0.0f);
+        const auto [batchIndex, slot] = TakeSlot(quad.Picture, stamp, BoxAround(corners));
+        const Vec4 params(slot, GlyphEdge(quad.Field, toScreen), mask != nullptr ? 1.0f : 0.0f);
 
         const auto first = static_cast<std::uint32_t>(_overlay.Vertices.size());
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -172,30 +179,85 @@ private:
             _overlay.Vertices.push_back(
                 {corners[i], quad.Uvs[i], quad.ColorAt(i) * tint, params, Vec4(inMask, inGraphic)});
         }
-        for (const std::uint32_t corner : UiQuad::Triangles) {
-            _overlay.Indices.push_back(first + corner);
-        }
-        _overlay.Batches.back().Indices.Count += std::uint32_t{UiQuad::Triangles.size()};
+        AddTriangles(batchIndex, first);
     }
 
-    /// Makes the last batch one that can draw this picture, and returns the picture's slot in it.
-    float TakeSlot(const Texture* picture, const Stamp& stamp) {
+    void AddTriangles(std::size_t batchIndex, std::uint32_t firstVertex) {
+        constexpr auto Count = static_cast<std::uint32_t>(UiQuad::Triangles.size());
+        IndexRange& range = _overlay.Batches[batchIndex].Indices;
+        const auto end = _overlay.Indices.begin() + range.First + range.Count;
+        std::array<std::uint32_t, Count> triangles{};
+        std::ranges::transform(UiQuad::Triangles, triangles.begin(), [&](auto corner) { return firstVertex + corner; });
+        _overlay.Indices.insert(end, triangles.begin(), triangles.end());
+        range.Count += Count;
+        for (std::size_t later = batchIndex + 1; later < _overlay.Batches.size(); ++later) {
+            _overlay.Batches[later].Indices.First += Count;
+        }
+    }
+
+    struct Slot {
+        std::size_t Batch;
+        float Texture;
+    };
+
+    /// Finds or makes a batch that can draw this picture, and returns it with the picture's slot in it.
+    Slot TakeSlot(const Texture* picture, const Stamp& stamp, const Rect& box) {
         const OverlayBatch wanted{.Surface = stamp.Solo != nullptr ? stamp.Solo : _materials.Shared.get(),
                                   .Mask = stamp.From.Mask != nullptr ? stamp.From.Mask->MaskShape() : nullptr,
                                   .Clip = ToPixels(stamp.From.Clip),
                                   .Indices = {static_cast<std::uint32_t>(_overlay.Indices.size()), 0}};
-        if (_overlay.Batches.empty() || !CanJoin(_overlay.Batches.back(), wanted, picture) ||
-            (stamp.Solo != nullptr && _overlay.Batches.back().Textures[0] != picture)) {
+        std::size_t index = _overlay.Batches.size() - 1;
+        if (stamp.Solo != nullptr) {
+            const auto earlier = EarlierSoloBatch(wanted, picture, box);
+            index = earlier.value_or(_overlay.Batches.size());
+        } else if (_overlay.Batches.empty() || !CanJoin(_overlay.Batches.back(), wanted, picture)) {
+            index = _overlay.Batches.size();
+        }
+        if (index == _overlay.Batches.size()) {
             _overlay.Batches.push_back(wanted);
         }
-        OverlayBatch& batch = _overlay.Batches.back();
+        OverlayBatch& batch = _overlay.Batches[index];
         batch.Mask = wanted.Mask != nullptr ? wanted.Mask : batch.Mask;
         if (picture == nullptr) {
-            return NoTexture;
+            return {index, NoTexture};
         }
         const std::size_t slot = SlotFor(batch, picture);
         batch.Textures[slot] = picture;
-        return static_cast<float>(slot);
+        return {index, static_cast<float>(slot)};
+    }
+
+    /// A large picture joins the last call that draws the same one, unless something drawn since then touches it:
+    /// the cards of a grid, each with its icon and text, thus share one call for their frames.
+    std::optional<std::size_t> EarlierSoloBatch(const OverlayBatch& wanted, const Texture* picture,
+                                                const Rect& box) const {
+        // Enough for a grid of cards, and it bounds the search.
+        constexpr std::size_t MostCallsPassed = 24;
+        const std::size_t count = _overlay.Batches.size();
+        for (std::size_t passed = 0; passed < std::min(count, MostCallsPassed); ++passed) {
+            const std::size_t index = count - 1 - passed;
+            const OverlayBatch& batch = _overlay.Batches[index];
+            if (batch.Surface == wanted.Surface && batch.Clip == wanted.Clip && batch.Textures[0] == picture) {
+                return index;
+            }
+            if (Touches(batch, box)) {
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool Touches(const OverlayBatch& batch, const Rect& box) const {
+        constexpr std::uint32_t PerQuad = UiQuad::Triangles.size();
+        for (std::uint32_t at = batch.Indices.First; at < batch.Indices.First + batch.Indices.Count; at += PerQuad) {
+            std::array<Vec2, PerQuad> points{};
+            for (std::uint32_t corner = 0; corner < PerQuad; ++corner) {
+                points[corner] = _overlay.Vertices[_overlay.Indices[at + corner]].Position;
+            }
+            if (!IsEmpty(Intersection(BoxAround(points), box))) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// The slot that holds the picture, else the first free one, else one past the last.

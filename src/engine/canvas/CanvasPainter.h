@@ -19,7 +19,8 @@ struct CanvasMaterials {
 };
 
 /// Refills `overlay` with everything shown under `screen`. Graphics share a draw call until it has used eight textures;
-/// a clip, a large image or one with its own material starts another sooner.
+/// a clip, a large image or one with its own material starts another sooner. A large image may go back to join the
+/// last call that draws the same picture, when nothing drawn since then touches it.
 void PaintCanvases(UiNode& screen, const CanvasMaterials& materials, Overlay& overlay);
 
 } // namespace Tarnwick::Engine

@@ -158,6 +158,7 @@ void ZarnCombatController::ApplySkinVfxTheme(const VFX::SkinVfxThemeSnapshot& th
 
 void ZarnCombatController::Update() {
     _time.TickUnscaled(GetTime().UnscaledDeltaTime());
+    NoteAttackPressesForScreens();
     if (_time.IsPaused()) {
         return;
     }
@@ -179,6 +180,14 @@ void ZarnCombatController::Update() {
     }
     _motor.MeasureVelocity(positionBefore, dt);
     _blasts.Tick(dt);
+}
+
+void ZarnCombatController::NoteAttackPressesForScreens() {
+    const bool wasPaused = std::exchange(_wasPaused, _time.IsPaused());
+    const bool pressed = _input.BasicPressedThisFrame();
+    // A screen that a press closes lifts the pause before this step, in the same frame.
+    const bool forAScreen = pressed && (_time.IsPaused() || wasPaused);
+    _attackWaitsForRelease = forAScreen || (_attackWaitsForRelease && (pressed || _input.BasicHeld()));
 }
 
 void ZarnCombatController::StepDiveTrail(float dt) {
@@ -210,7 +219,8 @@ void ZarnCombatController::StepDive(float dt) {
 }
 
 void ZarnCombatController::StepOnGround(float dt) {
-    if (!_logic.IsHardCrowdControlled() && (_input.BasicHeld() || _input.BasicPressedThisFrame())) {
+    if (!_attackWaitsForRelease && !_logic.IsHardCrowdControlled() &&
+        (_input.BasicHeld() || _input.BasicPressedThisFrame())) {
         TryStartBasicAttack();
     }
     const float pace = _motor.Walk(_input.MoveInput(), dt);

@@ -68,6 +68,7 @@ private:
     void Update() override;
     void LateUpdate() override { UpdateContactShadowGrounding(); }
 
+    void NoteAttackPressesForScreens();
     void StepDiveTrail(float dt);
     void StepLeap(float dt);
     void StepDive(float dt);
@@ -103,6 +104,10 @@ private:
     DiveTrail _diveTrail;
     ChampionGrounding _grounding;
     Core::SpellCastRequest _pendingDive;
+    /// An attack button pressed while the run was paused, or in the frame that resumed it, was pressed for a screen:
+    /// it attacks once it has been let go and pressed again. One held from before the pause goes on attacking.
+    bool _attackWaitsForRelease = false;
+    bool _wasPaused = false;
     Connections _connections;
 };
 

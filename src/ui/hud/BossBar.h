@@ -20,6 +20,8 @@ public:
     BossBar(const UiSeat& seat, UiFactory& ui);
 
     void Refresh(const Core::EnemySimAgent* boss, float dt);
+    /// How far down from the top it reaches; 0 while it is hidden.
+    float HangingDepth() const { return IsActive() ? Size().y - Placement().Position.y : 0.0f; }
 
 private:
     static constexpr float DrainPerSecond = 0.55f;

@@ -63,6 +63,7 @@ void GameplayHUD::UpdateHud(const HudFrame& frame) {
     _parts->Boss.Refresh(frame.Boss, motion.DeltaTime());
     _parts->Minimap.UpdateMinimap(frame);
     _parts->Overhead.Sync(frame, motion.DeltaTime(), motion.Pulse());
+    _parts->Milestone.KeepBelow(std::max(_parts->Prompts.HangingDepth(), _parts->Boss.HangingDepth()));
     _parts->Milestone.Animate(motion.DeltaTime());
 }
 

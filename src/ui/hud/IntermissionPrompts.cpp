@@ -47,6 +47,13 @@ void IntermissionPrompts::HangPill() {
     _pill.SetPlace(Place::Pin({0.5f, 1}, {0, top}, {420, PillHeight}));
 }
 
+float IntermissionPrompts::HangingDepth() const {
+    if (_isMobile && _pill.IsActive()) {
+        return -_pill.Placement().Position.y + PillHeight;
+    }
+    return _bar.IsActive() ? -BarTop + BarSize.y : 0.0f;
+}
+
 void IntermissionPrompts::Refresh(const HudFrame& frame) {
     const bool intermission = frame.Waves.Phase() == Core::WavePhase::Intermission;
     _bar.SetActive(intermission);

@@ -17,6 +17,8 @@ public:
     /// The pill hangs under whatever bars there are at the top.
     void ArrangeForMobile();
     void Refresh(const HudFrame& frame);
+    /// How far down from the top the prompts that hang there reach; 0 when none shows.
+    float HangingDepth() const;
 
 private:
     void HangPill();

@@ -15,8 +15,13 @@ constexpr float FadeOutSeconds = 0.25f;
 constexpr float SwellSeconds = 0.22f;
 constexpr float StartScale = 0.88f;
 
+constexpr Vec2 ToastAnchor{0.5f, 0.878f};
+constexpr Vec2 ToastSize{540.0f, 81.0f};
+/// Below a bar that it has to clear.
+constexpr float ToastGap = 8.0f;
+
 UiImage& AddToast(UiFactory& ui, UiNode& parent) {
-    const Place place = Place::At({0.5f, 0.878f}, {0, 0}, {540, 81});
+    const Place place = Place::At(ToastAnchor, {0, 0}, ToastSize);
     if (const Sprite& art = ui[Art::FrameCeremonialToast7C]) {
         return CreateImage(parent, "MilestoneBanner", place, Icon(art));
     }
@@ -39,6 +44,12 @@ void MilestoneBanner::Show(std::string_view title) {
     _toast.SetActive(true);
     _toast.SetGroupAlpha(1.0f);
     _life.Start(LifeSeconds);
+}
+
+void MilestoneBanner::KeepBelow(float depth) {
+    const float top = (1.0f - ToastAnchor.y) * Size().y - ToastSize.y / 2.0f;
+    const float drop = depth > 0.0f ? std::max(0.0f, depth + ToastGap - top) : 0.0f;
+    _toast.SetPosition({0.0f, -drop});
 }
 
 void MilestoneBanner::Animate(float dt) {

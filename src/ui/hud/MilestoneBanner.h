@@ -14,6 +14,8 @@ public:
 
     /// Starts over if one is showing already.
     void Show(std::string_view title);
+    /// Lowers the toast, if need be, to clear what hangs this far from the top; 0 for nothing.
+    void KeepBelow(float depth);
     void Animate(float dt);
     bool IsShowing() const { return _toast.IsActive(); }
 

@@ -73,7 +73,8 @@ void ShopWindow::AddHeader(UiNode& window) {
                    UiTheme::BronzeBright, TextAlign::Left, TextStyle::GoldHeader)
         .SetWrap(false);
     _gold = &_ui.CreateText(header, "Gold", Place::Fill(), "0 GOLD", 28, Core::ArtBible::GoldCoin, TextAlign::Center,
-                            TextStyle::Bold);
+                            TextStyle::Bold)
+                 .SetWrap(false);
     _ui.CreateOrnateButton(
         header, "CloseShop", Place::Zone({1, 0.14f}, {1, 0.86f}, {_isMobile ? -186 : -246, 0}, {-34, 0}),
         _isMobile ? "CLOSE" : "CLOSE [B / ESC]", ButtonStyle::Secondary, _isMobile ? 19.0f : 17.5f, _requests.Close);

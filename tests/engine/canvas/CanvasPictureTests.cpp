@@ -52,7 +52,7 @@ TEST_F(CanvasPictureSlow, EverySlotShowsItsOwnPictureBlendedInSrgbInsideMasksAnd
     for (int i = 0; i < 16; ++i) {
         EXPECT_THAT(At(i * 10 + 5, 20), Near(i < 12 ? Color::FromBytes(i * 8, 128, 0) : Colors::Black, 0.01f)) << i;
     }
-    EXPECT_EQ(At(50, 60), Colors::Black);
+    EXPECT_EQ(At(50, 45), Colors::Black);
 }
 
 TEST_F(CanvasPictureSlow, LargeImagesInARowKeepTheirOwnPictures) {
@@ -62,6 +62,28 @@ TEST_F(CanvasPictureSlow, LargeImagesInARowKeepTheirOwnPictures) {
     Draw();
     EXPECT_THAT((std::array{At(20, 45), At(70, 45), At(140, 45)}),
                 testing::ElementsAre(Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}));
+}
+
+TEST_F(CanvasPictureSlow, TheLargeFramesOfAGridShareACallUnlessWhatLiesBetweenWouldBeCovered) {
+    const Sprite frame = Row({{0, 1, 0}});
+    const auto addCard = [&](int x) {
+        Root.Add<UiImage>("Card", Place::Pin({0, 0}, {x, 0}, {30, 60}), frame)
+            .Add<UiImage>("Icon", Place::Pin({0, 0}, {2, 0}, {5, 60}), Row({{1, 0, 0}}));
+    };
+    for (const int x : {0, 35, 70, 105}) {
+        addCard(x);
+    }
+    Draw();
+    EXPECT_EQ(Game.GetContext().Render.Overlay.Batches.size(), 2U);
+    EXPECT_THAT((std::array{At(4, 45), At(20, 45), At(109, 45), At(125, 45)}),
+                testing::ElementsAre(Color{1, 0, 0}, Color{0, 1, 0}, Color{1, 0, 0}, Color{0, 1, 0}));
+
+    // Over the last card's icon, so it has to be drawn after it.
+    addCard(109);
+    Draw();
+    EXPECT_EQ(Game.GetContext().Render.Overlay.Batches.size(), 4U);
+    EXPECT_THAT((std::array{At(107, 45), At(110, 45), At(112, 45)}),
+                testing::ElementsAre(Color{1, 0, 0}, Color{0, 1, 0}, Color{1, 0, 0}));
 }
 
 TEST_F(CanvasPictureSlow, TheFontsHoldEverySignTheGameWrites) {

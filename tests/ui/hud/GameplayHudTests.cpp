@@ -139,6 +139,27 @@ TEST_F(HudTest, OnAPhoneTheFountainPillMakesWayForTheIntermissionBar) {
     EXPECT_EQ(pill.Placement().Position.y, -104.0f);
 }
 
+TEST_F(HudTest, TheMilestoneBannerDropsBelowWhatHangsAtTheTop) {
+    const UiNode& banner = Part("MilestoneBanner");
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Profile.SetTouchControlsEnabled(phone);
+        Staged.ClearWave();
+        Hud.ShowMilestone("WAVE 1 CLEARED!");
+        Refresh(20);
+        ASSERT_TRUE(banner.IsShown());
+        EXPECT_LT(banner.ScreenRect().Max.y, Part("IntermissionBar").ScreenRect().Min.y);
+        if (phone) {
+            EXPECT_LT(banner.ScreenRect().Max.y, Part("FountainHintPill").ScreenRect().Min.y);
+        }
+
+        Staged.Waves.SkipIntermission();
+        Refresh();
+        EXPECT_EQ(banner.Placement().Position, Vec2(0.0f));
+        Refresh(90);
+    }
+}
+
 TEST_F(HudTest, ButtonsCallBackAndHintsNameTheKeys) {
     Staged.ClearWave();
     Staged.Recall = RecallChannel{.Elapsed = 3.99f, .Duration = 4.0f, .BeamColor = Colors::Black};

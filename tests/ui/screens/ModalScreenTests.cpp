@@ -102,6 +102,38 @@ TEST_F(PressesUnderAModal, TheKeyThatPicksAnAugmentDoesNotCast) {
     EXPECT_GT(logic.GetSpellCooldownRemaining(0), 0.0f);
 }
 
+TEST_F(PressesUnderAModal, TheButtonThatConfirmsACardDoesNotAttackUntilPressedAgain) {
+    auto& boons = root.Add<BoonSelectionUI>("Boons", Place::Fill(), ui);
+    time.PushPause("Boon");
+    boons.Show(Hand, [this](const Core::AugmentDefinition&) { time.PopPause("Boon"); });
+    Game.RunFrames();
+
+    Game.Feed().Press(GamepadButton::South);
+    Game.RunFrames(10);
+    EXPECT_FALSE(boons.IsOpen());
+    EXPECT_FALSE(logic.IsInBasicWindup());
+    Game.Feed().Release(GamepadButton::South);
+    Game.RunFrames();
+    Game.Feed().Press(GamepadButton::South);
+    Game.RunFrames();
+    EXPECT_TRUE(logic.IsInBasicWindup());
+}
+
+TEST_F(PressesUnderAModal, ATriggerHeldThroughAHandGoesOnAttacking) {
+    auto& boons = root.Add<BoonSelectionUI>("Boons", Place::Fill(), ui);
+    Game.Feed().Press(GamepadButton::RightTrigger);
+    Game.RunFrames(30);
+    time.PushPause("Boon");
+    boons.Show(Hand, [this](const Core::AugmentDefinition&) { time.PopPause("Boon"); });
+    Game.RunFrames(3);
+    const std::size_t shotsBefore = shots.size();
+    ASSERT_GT(shotsBefore, 0U);
+
+    Game.Tap(Key::Digit1);
+    Game.RunFrames(30);
+    EXPECT_GT(shots.size(), shotsBefore);
+}
+
 TEST_F(PressesUnderAModal, TheButtonThatClosesTheShopDoesNotDash) {
     auto& shop = root.Add<ShopUI>("Shop", Place::Fill(), ui, inventory, champion.Stats(),
                                   ShopActions{.OnClose = [this] { time.PopPause("Shop"); }});
