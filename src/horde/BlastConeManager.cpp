@@ -60,8 +60,10 @@ BlastConeManager::BlastConeManager(Engine::SceneObject& object, const Core::Aren
 
 void BlastConeManager::ResetAll() {
     for (const Prop& prop : _props) {
-        prop.Object->SetActive(false);
-        prop.Object->Destroy();
+        if (prop.Object) {
+            prop.Object->SetActive(false);
+            prop.Object->Destroy();
+        }
     }
     _props.clear();
 
@@ -77,7 +79,7 @@ std::optional<Core::BlastConeDetonation> BlastConeManager::TryHitCones(Vec3 posi
         _logic.TryDetonateAt(hit, hitRadius, [this, hit](Vec2 cone) { return _map.HasLineOfSight(hit, cone); });
     if (detonation) {
         Prop& prop = _props[static_cast<std::size_t>(detonation->ConeIndex)];
-        PlayClip(prop.Clips, TriggerClip, Engine::ClipWrap::Once, TriggerFadeSeconds);
+        PlayClip(prop.Clips.Get(), TriggerClip, Engine::ClipWrap::Once, TriggerFadeSeconds);
         prop.LooksReady = false;
     }
     return detonation;
@@ -90,10 +92,14 @@ void BlastConeManager::Update() {
     }
     _logic.Tick(dt);
     for (const Core::BlastConeState& cone : _logic.Cones()) {
-        Prop& prop = _props[static_cast<std::size_t>(cone.Index)];
+        const auto index = static_cast<std::size_t>(cone.Index);
+        if (index >= _props.size() || !_props[index].Object) {
+            continue;
+        }
+        Prop& prop = _props[index];
         if (cone.IsReady && !prop.LooksReady) {
             prop.LooksReady = true;
-            PlayClip(prop.Clips, IdleClip, Engine::ClipWrap::Loop, IdleFadeSeconds);
+            PlayClip(prop.Clips.Get(), IdleClip, Engine::ClipWrap::Loop, IdleFadeSeconds);
         }
         prop.Object->GetTransform().SetLocalScale(ScaleOf(cone));
     }
@@ -116,14 +122,17 @@ BlastConeManager::Prop BlastConeManager::Plant(const Core::BlastConeState& cone)
 }
 
 Engine::SceneObject& BlastConeManager::CreateStandIn() {
-    using Core::ArtBible::TelegraphOrange;
-    const auto material =
-        VFX::ZarnVfxFactory::CreateMaterial(GetAssets(), {}, VFX::QuarnToonInking::StylizedLitShaderName);
-    material->SetColor(VFX::ZarnShaderProps::BaseColor, TelegraphOrange);
-    material->SetColor(VFX::ZarnShaderProps::EmissionColor, TelegraphOrange * 0.55f);
-
+    if (!_standInLook) {
+        using Core::ArtBible::TelegraphOrange;
+        const auto material =
+            VFX::ZarnVfxFactory::CreateMaterial(GetAssets(), {}, VFX::QuarnToonInking::StylizedLitShaderName);
+        material->SetColor(VFX::ZarnShaderProps::BaseColor, TelegraphOrange);
+        material->SetColor(VFX::ZarnShaderProps::EmissionColor, TelegraphOrange * 0.55f);
+        _standInLook = material;
+    }
     Engine::SceneObject& sphere = Object().CreateChild({});
-    sphere.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveMesh(GetAssets(), Engine::Primitive::Sphere), material);
+    sphere.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveMesh(GetAssets(), Engine::Primitive::Sphere),
+                                              _standInLook);
     return sphere;
 }
 

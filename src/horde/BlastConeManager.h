@@ -2,6 +2,7 @@
 
 #include "core/world/BlastConeLogic.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,8 @@ struct ArenaMapData;
 
 namespace Tarnwick::Engine {
 class AnimationPlayer;
-}
+class Material;
+} // namespace Tarnwick::Engine
 
 namespace Tarnwick::VFX {
 class GlbGeometricNormalBuilder;
@@ -36,9 +38,10 @@ public:
     std::optional<Core::BlastConeDetonation> TryHitCones(Vec3 position, float hitRadius);
 
 private:
+    /// Held by handle: a prop destroyed behind the manager's back is left out, not touched.
     struct Prop {
-        Engine::SceneObject* Object;
-        Engine::AnimationPlayer* Clips; ///< May be null.
+        Engine::Handle<Engine::SceneObject> Object;
+        Engine::Handle<Engine::AnimationPlayer> Clips; ///< May be null.
         bool LooksReady = true;
     };
 
@@ -51,7 +54,8 @@ private:
     const Core::RunTimeController& _time;
     VFX::GlbGeometricNormalBuilder& _normals;
     Core::BlastConeLogic _logic;
-    std::vector<Prop> _props; ///< By cone index.
+    std::vector<Prop> _props;                             ///< By cone index.
+    std::shared_ptr<const Engine::Material> _standInLook; ///< Shared by the stand-ins, made with the first.
 };
 
 } // namespace Tarnwick::Horde

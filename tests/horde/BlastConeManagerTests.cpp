@@ -57,6 +57,19 @@ TEST(BlastConeManager, ABurstConeRegrowsWhileTheRunGoesOn) {
     EXPECT_TRUE(clips->IsPlaying("Idle1"));
 }
 
+TEST(BlastConeManager, OutlivesAPropDestroyedBehindItsBack) {
+    ConeField field;
+    field.Prop().Destroy();
+    field.Game.RunFrames(2);
+    EXPECT_TRUE(field.Cones.TryHitCones({}, 0.0f));
+    field.Game.RunFrames();
+
+    field.Cones.ResetAll();
+    field.Game.RunFrames();
+    EXPECT_EQ(field.Cones.Object().Children().size(), 1U);
+    EXPECT_NEAR(field.PropScale(), 1.0f, 0.071f);
+}
+
 TEST(BlastConeManager, AMapWithoutSpotsGetsTheBuiltInOnes) {
     ConeField field;
     field.Map.BlastConeSpots.clear();

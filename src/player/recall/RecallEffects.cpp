@@ -142,6 +142,7 @@ void RecallEffects::PaintSeal(const Theme& theme, float progress) {
     _seal.GetTransform().SetLocalRotation(Euler(90.0f, 160.0f * progress, 0.0f));
 
     Engine::PropertyBlock& block = _seal.Properties();
+    block.Clear();
     if (!Factory::IsZarnShader(_seal.GetMaterial().get(), Props::ShaderVoid)) {
         block.SetColor(Props::BaseColor, theme.Recall.RingPrimaryColor.WithAlpha(0.85f * fade));
         return;

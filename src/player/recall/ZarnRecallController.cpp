@@ -21,6 +21,7 @@ constexpr float MinWinddownSeconds = 0.01f;
 constexpr float DefaultWinddownSeconds = 0.4f;
 constexpr float MinPreviewClipSeconds = 0.25f;
 constexpr float MinBreakingDamage = 0.01f;
+constexpr float MinMeasurableChannel = 0.01f;
 
 /// The first of the durations that exceeds `minimum`.
 float FirstLongerThan(float minimum, std::initializer_list<float> durations, float fallback) {
@@ -44,7 +45,7 @@ ZarnRecallController::ZarnRecallController(Engine::SceneObject& object, const Ch
                                            std::optional<RecallHost> host)
     : Component(object, Core::FrameOrder::Recall), _services(services), _animation(animation),
       _skinBinding(skinBinding), _host(host), _theme(services.Themes.ActiveZarnTheme()) {
-    _connections += skinBinding.OnSkinBound.Connect([this](const auto&) { CancelIfActive("skin_changed"); });
+    _connections += skinBinding.OnSkinBound.Connect([this](const auto&) { OnSkinBound(); });
     if (_host) {
         ListenTo(*_host);
     }
@@ -66,6 +67,12 @@ void ZarnRecallController::ListenTo(const RecallHost& host) {
     });
 }
 
+// The new model must not keep the old one's prop.
+void ZarnRecallController::OnSkinBound() {
+    CancelIfActive("skin_changed");
+    _animation.SetRecallPropActive(false);
+}
+
 void ZarnRecallController::SetVfxPool(VFX::VfxPoolManager* pool) {
     _vfxPool = pool;
 }
@@ -76,6 +83,10 @@ void ZarnRecallController::ApplySkinVfxTheme(const VFX::SkinVfxThemeSnapshot& th
     if (isAnotherSkin) {
         CancelIfActive("skin_changed");
     }
+}
+
+float ZarnRecallController::ChannelNormalized() const {
+    return _channelDuration > MinMeasurableChannel ? Clamp01(_channelElapsed / _channelDuration) : 0.0f;
 }
 
 bool ZarnRecallController::IsRecallPropCurrentlyShown() const {
@@ -147,6 +158,7 @@ bool ZarnRecallController::CompleteRecallNow() {
 void ZarnRecallController::CancelRecall(std::string_view reason) {
     const bool wasActive = std::exchange(_state, RecallState::Idle) != RecallState::Idle;
     _channelElapsed = 0.0f;
+    _winddownRemaining = 0.0f;
     HideEffects();
     _services.Audio.StopRecallAudio();
     if (wasActive) {

@@ -53,7 +53,8 @@ public:
     bool IsActive() const { return _state != RecallState::Idle; }
     float ChannelElapsed() const { return _channelElapsed; }
     float ChannelDuration() const { return _channelDuration; }
-    float ChannelNormalized() const { return Clamp01(_channelElapsed / _channelDuration); }
+    /// 0 for a channel too short to measure.
+    float ChannelNormalized() const;
     bool IsRecallPropCurrentlyShown() const;
     /// Null before the first recall.
     Engine::SceneObject* RecallVfxRoot() const { return _effects ? &_effects->Root() : nullptr; }
@@ -83,6 +84,7 @@ private:
     void OnDisable() override;
 
     void ListenTo(const RecallHost& host);
+    void OnSkinBound();
     void OnRecallKey();
     /// Why the champion cannot recall just now, if he cannot.
     std::optional<std::string_view> FindObstacle() const;

@@ -96,6 +96,10 @@ void ShieldEffect::Stop() {
 void ShieldEffect::Reset() {
     Stop();
     _shards.Clear();
+    _dissolve = 1.0f;
+    _pulse = 0.0f;
+    _lastShield = 0.0f;
+    _hitDirection = {};
 }
 
 void ShieldEffect::Recolor() {

@@ -3,6 +3,7 @@
 #include "engine/render/RenderWorld.h"
 #include "game/menu/MenuCombatShowcase.h"
 #include "game/menu/ShowcaseStage.h"
+#include "player/recall/ZarnRecallController.h"
 #include "player/skin/ZarnSkinBinding.h"
 #include "support/TestGame.h"
 #include "ui/gallery/SkinsGalleryStage.h"
@@ -203,6 +204,18 @@ TEST_F(MainMenuSlow, TheGallerySuspendsTheFightAndLeavesNothingBehind) {
     EXPECT_EQ(Services().Audio.Skin().ActiveSkinId(), "zarn_classic");
     const Core::Skins::SkinAssetLoader& loader = Services().SkinLoader;
     EXPECT_EQ(loader.LoadedLazyVisualCount() + loader.LoadedLazyVfxCount() + loader.LoadedLazyAudioCount(), 0);
+}
+
+TEST_F(MainMenuSlow, TheGalleryRecallKeepsTimeWithItsClip) {
+    MainMenuController& menu = LoadMenu();
+    menu.OpenSkinsGallery();
+    ASSERT_TRUE(menu.SkinsGalleryUi().Stage().TryPreviewRecall());
+    const auto& recall = *GetScene().Find("ZarnGalleryPreviewActor")->GetComponent<Player::ZarnRecallController>();
+    RunSeconds(2.0f);
+    EXPECT_TRUE(recall.IsRecalling());
+    EXPECT_NEAR(recall.ChannelNormalized(), 0.5f, 0.01f);
+    RunSeconds(2.1f);
+    EXPECT_EQ(recall.State(), Player::RecallState::Winddown);
 }
 
 TEST_F(MainMenuSlow, ThePointerEquipsASkinAndTurnsIt) {

@@ -95,6 +95,18 @@ TEST_F(StatusRig, DeathOrAPauseEndsAShatterAtOnce) {
     }
 }
 
+TEST_F(StatusRig, AShieldRaisedWhileItShattersRisesAfreshWithoutMoreShards) {
+    RaiseShield();
+    Sync(20);
+    BreakShield();
+    Sync(2);
+    RaiseShield();
+    Sync();
+    EXPECT_EQ(Shards(), 26);
+    EXPECT_THAT(Dome().GetFloat(Props::Dissolve), Optional(testing::FloatNear(0.78f - 5.6f / 60.0f, 0.001f)));
+    EXPECT_THAT(Dome().GetFloat(Props::Alpha), Optional(testing::FloatNear(10.0f / 60.0f, 0.001f)));
+}
+
 TEST_F(StatusRig, DoomAndOverdriveFollowTheRules) {
     Rules.Doom().AddDoom(1.0f);
     Sync(15);
