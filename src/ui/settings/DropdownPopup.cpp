@@ -65,6 +65,10 @@ void DropdownPopup::Open(DropdownPill& pill, std::span<const std::string> option
         return;
     }
     Close();
+    // A list with nothing in it would be a box with no control to take the focus.
+    if (options.empty()) {
+        return;
+    }
     _pill = &pill;
     _onChosen = std::move(onChosen);
     pill.Chevron().SetRotation(180.0f);

@@ -25,6 +25,7 @@ public:
         : _screen(screen), _ui(ui), _time(time), _isMobile(isMobile) {}
 
     /// `onChosen` runs once the list has closed. Asked again by the pill that it is open for, it closes instead.
+    /// Any other list closes first; one with no options does not open.
     void Open(DropdownPill& pill, std::span<const std::string> options, int selected, Callback<void(int)> onChosen);
     void Close();
     void CloseAndRefocus();

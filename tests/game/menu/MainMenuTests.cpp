@@ -147,6 +147,35 @@ TEST_F(MainMenuSlow, PlayLoadsTheArenaOnceAndTheMenuComesBackRunning) {
     EXPECT_TRUE(GetContext().Quit.IsRequested());
 }
 
+TEST_F(MainMenuSlow, EscapeClosesTheSettingsButNotTheTypingOrCaptureItEnds) {
+    MainMenuController& menu = LoadMenu();
+    UI::SettingsUI& settings = menu.SettingsUi();
+    Tap(Key::Escape);
+    ASSERT_EQ(Focused(), "Menu_PLAY") << "Escape on the bare menu does nothing";
+
+    const auto startTypingACode = [&] { settings.SelectTab(-1, true); };
+    const auto startRebindingTheDash = [&] {
+        settings.SelectTab(3, false);
+        Node("Pri_Dash")->AsControl()->Focus();
+        Tap(Key::Enter);
+        ASSERT_TRUE(settings.IsListeningForKeybind());
+    };
+    for (const auto& openLayer :
+         {std::function<void()>(startTypingACode), std::function<void()>(startRebindingTheDash)}) {
+        menu.OpenSettings();
+        openLayer();
+        RunFrames();
+        Tap(Key::Escape);
+        RunFrames();
+        ASSERT_TRUE(settings.IsOpen());
+        EXPECT_FALSE(settings.IsTypingRedeemCode() || settings.IsListeningForKeybind());
+        Tap(Key::Escape);
+        EXPECT_FALSE(settings.IsOpen());
+        EXPECT_TRUE(menu.IsMainMenuChromeVisible());
+        EXPECT_EQ(Focused(), "Menu_SETTINGS");
+    }
+}
+
 TEST_F(MainMenuSlow, TheTouchLayoutHasNoQuit) {
     LoadMenu();
     Persistence::SettingsData settings = Services().Settings.Settings();
