@@ -90,12 +90,15 @@ void CameraPainter::PaintScene(const Camera& camera, const View& view, ShaderClo
         _scenePainter.Paint(view, _scene, clock);
         return;
     }
+    // Only solid edges need the samples. A software renderer shades every fragment of a multisampled target, even
+    // those that lose the depth test, so the sky and the effects, which are soft or hidden, go over the resolved
+    // picture.
     _multisampled.Prepare(spec);
-    _scenePainter.Paint(view, _multisampled, clock);
-    const GLbitfield depth = camera.AntiAliasing == PostAntiAliasing::Temporal ? GL_DEPTH_BUFFER_BIT : 0;
+    _scenePainter.PaintOpaques(view, _multisampled, clock);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.Framebuffer());
-    glBlitFramebuffer(0, 0, spec.Size.x, spec.Size.y, 0, 0, spec.Size.x, spec.Size.y, GL_COLOR_BUFFER_BIT | depth,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, spec.Size.x, spec.Size.y, 0, 0, spec.Size.x, spec.Size.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    _scenePainter.PaintSkyAndTransparents(view, _scene);
 }
 
 void CameraPainter::Composite(const Camera& camera, const RenderTarget& output) {

@@ -58,31 +58,41 @@ ScenePainter::ScenePainter(GraphicsDevice& device, RenderWorld& world, std::shar
 }
 
 void ScenePainter::Paint(const View& view, const RenderTarget& target, ShaderClock clock) {
+    PaintOpaques(view, target, clock);
+    PaintSkyAndTransparents(view, target);
+}
+
+void ScenePainter::PaintOpaques(const View& view, const RenderTarget& target, ShaderClock clock) {
     ShadowSettings shadowSettings = _world.Settings.Shadows;
     shadowSettings.MapResolution = std::min(shadowSettings.MapResolution, _device.Capabilities().MaxTextureSize);
     const SunShadows shadows = SunShadows::Fit(view, shadowSettings, _world.Sun());
-    const FrameUniforms uniforms = FrameUniforms::ForView(_world, view, shadows, clock);
+    _uniforms = FrameUniforms::ForView(_world, view, shadows, clock);
     _plan.Build(_world, view, shadows);
     _world.Stats.ShadowCasters += _plan.ShadowCasterCount();
     UploadFrameData();
     UploadStreams();
-    PaintShadows(shadows, uniforms);
+    PaintShadows(shadows, _uniforms);
 
-    const LightingFeatures lighting{
+    _lighting = {
         .ShadowTaps = static_cast<std::uint8_t>(shadows.FilterTaps),
         .ShadowCascades = static_cast<std::uint8_t>(shadows.CascadeCount),
-        .HasPointLights = uniforms.HasPointLights(),
+        .HasPointLights = _uniforms.HasPointLights(),
         .HasProbe = _world.Probe() != nullptr && !view.IsProbe,
     };
     const Vec4 background = ToLinear(view.Background);
     target.Bind();
     _device.Clear(Vec4(Vec3(background) * background.a, background.a));
-    _device.SetFrameUniforms(uniforms);
-    Draw(_plan.OpaqueBatches(), lighting);
+    _device.SetFrameUniforms(_uniforms);
+    Draw(_plan.OpaqueBatches(), _lighting);
+}
+
+void ScenePainter::PaintSkyAndTransparents(const View& view, const RenderTarget& target) {
+    target.Bind();
+    _device.SetFrameUniforms(_uniforms);
     if (view.DrawsSky && _world.Environment.Sky) {
         _device.DrawScreen(*_world.Environment.Sky, MainPassId);
     }
-    Draw(_plan.TransparentBatches(), lighting);
+    Draw(_plan.TransparentBatches(), _lighting);
 }
 
 void ScenePainter::PaintProbe(const ReflectionProbe& probe, GLenum format, ShaderClock clock) {

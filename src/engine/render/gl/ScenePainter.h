@@ -15,6 +15,12 @@ public:
     ScenePainter(GraphicsDevice& device, RenderWorld& world, std::shared_ptr<const Shader> errorShader);
 
     void Paint(const View& view, const RenderTarget& target, ShaderClock clock);
+    /// The first half of `Paint`: shadow maps, opaques and extra passes. The target may then be resolved, or have its
+    /// depth copied elsewhere, before the second half draws over the same view.
+    void PaintOpaques(const View& view, const RenderTarget& target, ShaderClock clock);
+    /// The sky and the transparent queues of the view that `PaintOpaques` drew last, into a target that holds its
+    /// depth.
+    void PaintSkyAndTransparents(const View& view, const RenderTarget& target);
     /// Takes the picture that later views reflect.
     void PaintProbe(const ReflectionProbe& probe, GLenum format, ShaderClock clock);
 
@@ -29,6 +35,8 @@ private:
     RenderWorld& _world;
     Material _errorMaterial;
     DrawPlan _plan{_errorMaterial};
+    FrameUniforms _uniforms;
+    LightingFeatures _lighting;
 
     Gl::Texture _frameData;
     int _frameDataRows = 0;
