@@ -1,3 +1,4 @@
+#include "engine/assets/Template.h"
 #include "skins/ResolvedCharacterSkin.h"
 #include "support/Matchers.h"
 #include "vfx/combat/CuratedParticleColorCache.h"
@@ -57,6 +58,21 @@ TEST(SkinVfxThemeRuntime, EveryBuildTakesARevisionButOnlyPublishingAnnouncesIt) 
     themes.ResetToVanilla();
     EXPECT_TRUE(themes.ActiveZarnTheme().IsVanilla);
     EXPECT_EQ(announced, (std::vector{3, 4}));
+}
+
+TEST(SkinVfxThemeSnapshot, OnlyASkinsOwnProfileReplacesAnEffectAndAnyEffectMayBeReplaced) {
+    const auto replacement = std::make_shared<const Engine::Template>();
+    SkinVfxProfileSO ownProfile;
+    ownProfile.TemplateOverrides = {{.CuratedVfxId = "EnemyDeath", .ReplacementTemplate = replacement},
+                                    {.CuratedVfxId = "DashPuff", .ReplacementTemplate = replacement}};
+    const auto profile = std::make_shared<const SkinVfxProfileSO>(std::move(ownProfile));
+    const SkinVfxThemeSnapshot custom{.IsVanilla = false, .ActiveProfile = profile};
+    const SkinVfxThemeSnapshot vanilla{.IsVanilla = true, .ActiveProfile = profile};
+
+    EXPECT_EQ(custom.TryResolvePrefabOverride(CuratedVfxId::EnemyDeath), replacement);
+    EXPECT_EQ(custom.TryResolvePrefabOverride(CuratedVfxId::DashPuff), replacement);
+    EXPECT_EQ(custom.TryResolvePrefabOverride(CuratedVfxId::FearNova), nullptr);
+    EXPECT_EQ(vanilla.TryResolvePrefabOverride(CuratedVfxId::DashPuff), nullptr);
 }
 
 TEST(CuratedColors, EachBandTakesItsSlotAndKeepsAlphaAndIntensity) {
