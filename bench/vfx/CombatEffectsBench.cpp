@@ -1,9 +1,12 @@
+#include "core/horde/EnemySimAgent.h"
 #include "support/AllocationCounter.h"
 #include "support/TestRuntime.h"
 #include "vfx/combat/DamageNumberPool.h"
 #include "vfx/combat/EnemyBeamPool.h"
+#include "vfx/combat/EnemyHazardZonePool.h"
 #include "vfx/combat/GroundTelegraphPool.h"
 #include "vfx/combat/VfxPoolManager.h"
+#include "vfx/combat/ZarnThreatRingVisual.h"
 
 namespace Tarnwick::Bench {
 namespace {
@@ -17,10 +20,18 @@ void CombatEffectsFrame(benchmark::State& state) {
     auto& warnings = game.Spawn<GroundTelegraphPool>();
     auto& beams = game.Spawn<EnemyBeamPool>();
     auto& numbers = game.Spawn<DamageNumberPool>();
+    auto& pools = game.Spawn<EnemyHazardZonePool>();
+    auto& ring = game.Spawn<ZarnThreatRingVisual>();
+    ring.Initialize(&game.GetScene().CreateObject("Champion"));
 
     constexpr Vec3 Here{1.0f, 0.0f, 2.0f};
     constexpr Vec3 There{5.0f, 0.0f, 3.0f};
     constexpr auto Theme = Core::EnemyVfxTheme::VoidPurple;
+    Core::EnemySimAgent enemy;
+    enemy.Alive = true;
+    enemy.Position = ToGround(There);
+    const std::array<const Core::EnemySimAgent*, 1> enemies{&enemy};
+    std::array<Core::ActiveHazardZone, 24> zones{};
     int frame = 0;
     const auto fight = [&] {
         effects.PlayVfx(static_cast<VfxKind>(frame % 11), Here);
@@ -35,6 +46,20 @@ void CombatEffectsFrame(benchmark::State& state) {
         effects.PlayVoidFlash(There);
         effects.PlayThemedEnemyDeath(There, 1.0f, Theme, frame % 7 == 0);
         warnings.ShowCone(There, Here, 5.0f, 60.0f, 0.5f, Theme);
+        warnings.ShowCircle(Here, 3.0f, 0.5f, Colors::White);
+        warnings.ShowLine(Here, There, 6.0f, 1.5f, 0.5f, Theme);
+        // The horde keeps its 24 newest zones, each living a second.
+        zones[frame % zones.size()] = {.Id = frame + 1,
+                                       .Position = ToGround(There),
+                                       .Radius = 2.0f,
+                                       .Remaining = 1.0f,
+                                       .Duration = 1.0f,
+                                       .Theme = Theme};
+        for (Core::ActiveHazardZone& zone : zones) {
+            zone.Remaining -= 1.0f / 30.0f;
+        }
+        pools.SyncZones(zones, nullptr, nullptr);
+        ring.TickAndSync(1.0f / 30.0f, true, enemies);
         beams.ShowOrUpdateBeam(frame % 3, There, Here, 1.0f, Theme);
         numbers.Spawn(There, "128", DamageNumberStyle::Crit);
         game.RunFrames();

@@ -40,14 +40,16 @@ void GroundTelegraphPool::ShowRequest(const Core::EnemyTelegraphRequest& request
     const Vec3 origin = ToWorld(request.Origin, groundY);
     const Vec3 direction = ToWorld(request.Direction);
     switch (request.Shape) {
-    case Core::EnemyTelegraphShape::Circle: ShowCircle(origin, request.Radius, request.Duration, request.Theme); break;
     case Core::EnemyTelegraphShape::Line:
         ShowLine(origin, direction, request.Length, request.Width, request.Duration, request.Theme);
-        break;
+        return;
     case Core::EnemyTelegraphShape::Cone:
         ShowCone(origin, direction, request.Radius, request.ConeAngleDeg, request.Duration, request.Theme);
-        break;
+        return;
+    case Core::EnemyTelegraphShape::Circle: break;
     }
+    // Whatever shape the request names, the blow still lands: warn of it.
+    ShowCircle(origin, request.Radius, request.Duration, request.Theme);
 }
 
 void GroundTelegraphPool::ShowCircle(Vec3 position, float radius, float duration, const TelegraphColors& colors) {

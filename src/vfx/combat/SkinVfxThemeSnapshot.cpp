@@ -1,7 +1,6 @@
 #include "vfx/combat/SkinVfxThemeSnapshot.h"
 
 #include "skins/SkinVfxProfileSO.h"
-#include "vfx/combat/SkinVfxThemeRuntime.h"
 
 namespace Tarnwick::VFX {
 
@@ -14,7 +13,7 @@ Color SkinVfxThemeSnapshot::PickConfettiOrBase(int index, Color baseColor, float
 }
 
 Core::Skins::TemplateRef SkinVfxThemeSnapshot::TryResolvePrefabOverride(CuratedVfxId id) const {
-    if (IsVanilla || !ActiveProfile || !SkinVfxThemeRuntime::IsZarnCuratedEffect(id)) {
+    if (IsVanilla || !ActiveProfile) {
         return nullptr;
     }
     return ActiveProfile->TryFindLocalTemplate(NameOf(id));

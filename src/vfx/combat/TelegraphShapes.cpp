@@ -92,7 +92,9 @@ void TelegraphShape::Paint(const Look& look) const {
     PropertyBlock& outer = _outer->Properties();
     outer.SetColor(Props::CoreColor, _colors.Core.WithAlpha(look.CoreAlpha));
     outer.SetColor(Props::EdgeColor, _colors.Edge);
-    outer.SetColor(Props::SecondaryColor, _colors.Secondary);
+    if (look.HasSecondary) {
+        outer.SetColor(Props::SecondaryColor, _colors.Secondary);
+    }
     outer.SetFloat(Props::EdgeIntensity, intensity);
     outer.SetFloat(Props::Alpha, Lerp(look.StartAlpha, look.EndAlpha, progress));
     _outline->Properties() = outer;
@@ -100,7 +102,9 @@ void TelegraphShape::Paint(const Look& look) const {
     PropertyBlock& inner = _inner->Properties();
     inner.SetColor(Props::CoreColor, _colors.Edge.WithAlpha(1.0f) * look.FillShade);
     inner.SetColor(Props::EdgeColor, Lighten(_colors.Edge, look.FillWhitening * progress));
-    inner.SetColor(Props::SecondaryColor, _colors.Secondary);
+    if (look.HasSecondary) {
+        inner.SetColor(Props::SecondaryColor, _colors.Secondary);
+    }
     inner.SetFloat(Props::EdgeIntensity, look.FillEdgeGain * intensity);
     inner.SetFloat(Props::Alpha, Lerp(0.45f, look.FillEndAlpha, progress));
 
@@ -165,7 +169,8 @@ void LineTelegraph::Draw() const {
            .FillShade = {0.38f, 0.14f, 0.14f, 0.42f},
            .FillWhitening = 0.5f,
            .FillEdgeGain = 1.25f,
-           .FillEndAlpha = 0.98f});
+           .FillEndAlpha = 0.98f,
+           .HasSecondary = false});
 }
 
 ConeTelegraph::ConeTelegraph(SceneObject& parent, const TelegraphMaterials& materials)

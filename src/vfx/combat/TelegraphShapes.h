@@ -34,6 +34,7 @@ protected:
         float FillWhitening; ///< of its edge, by the end
         float FillEdgeGain;
         float FillEndAlpha;
+        bool HasSecondary = true; ///< a line has no runes, and so no second colour
     };
 
     TelegraphShape(Engine::SceneObject& parent, const std::string& name,

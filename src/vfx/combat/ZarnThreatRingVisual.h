@@ -24,7 +24,7 @@ public:
     void ForcePreview(Core::ThreatRingLogic::Agents activeAgents);
 
 private:
-    /// Gives the target's place on the ground.
+    /// Moves the ring onto the target, and gives the target's place on the ground.
     Vec2 FollowTarget();
     void Sync();
     void Reshape(Engine::MeshData& mesh) const;

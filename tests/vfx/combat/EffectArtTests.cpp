@@ -1,3 +1,4 @@
+#include "core/horde/EnemySimAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -7,6 +8,7 @@
 #include "support/TestRuntime.h"
 #include "vfx/combat/GroundTelegraphPool.h"
 #include "vfx/combat/VfxPoolManager.h"
+#include "vfx/combat/ZarnThreatRingVisual.h"
 #include "vfx/combat/ZarnVfxFactory.h"
 #include "vfx/environment/EnvironmentGlobals.h"
 
@@ -106,6 +108,26 @@ TEST_F(EffectArtSlow, AWarningMakesUpForTheDarkOfNight) {
     game.GetContext().Render.Globals.SetVector(EnvironmentGlobals::AtmoShadowTint, {0.3f, 0.39f, 0.66f, 1.0f});
     game.RunFrames();
     EXPECT_GT(SeenAt({2.0f, 0.0f}).R, 1.15f * byDay);
+}
+
+TEST_F(EffectArtSlow, TheThreatRingDrawsItsBandAroundTheChampion) {
+    auto& ring = game.Spawn<ZarnThreatRingVisual>();
+    Engine::SceneObject& champion = game.GetScene().CreateObject("Champion");
+    ring.Initialize(&champion);
+    Core::EnemySimAgent enemy;
+    enemy.Position = {-12.0f, 0.0f};
+    enemy.Alive = true;
+    const std::array<const Core::EnemySimAgent*, 1> enemies{&enemy};
+    ring.ForcePreview(enemies);
+    game.RunFrames();
+
+    const Color towardsTheEnemy = SeenAt({-3.9f, 0.0f});
+    const Color calmSide = SeenAt({2.4f, 0.0f});
+    EXPECT_GT(towardsTheEnemy.R, 0.5f);
+    EXPECT_GT(towardsTheEnemy.R, 2.0f * towardsTheEnemy.B);
+    EXPECT_GT(calmSide.B, calmSide.R);
+    EXPECT_EQ(SeenAt({0.5f, 0.0f}), Colors::Black); // the champion stands in the clear middle
+    EXPECT_EQ(SeenAt({3.2f, 0.0f}), Colors::Black); // and with no enemy that way, the band stays narrow
 }
 
 TEST_F(EffectArtSlow, AHeapOfFlashesKeepsItsColour) {

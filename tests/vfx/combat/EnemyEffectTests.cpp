@@ -34,10 +34,17 @@ TEST_F(EnemyEffects, AWarningsFillGrowsToItsEdgeAndThenBothGo) {
     EXPECT_NEAR(*Block("TelegraphCircleOuter").GetFloat(ZarnShaderProps::EdgeIntensity), 3.55f, 1e-3f);
     EXPECT_THAT(Pose("TelegraphLineInner").LocalScale(), Near(Vec3{0.369f, 1.0f, 4.15f}));
     EXPECT_THAT(Pose("TelegraphLineOuter").Forward(), Near(Axis::Forward));
+    EXPECT_FALSE(Block("TelegraphLineOuter").GetColor(ZarnShaderProps::SecondaryColor)); // a line has no runes
 
     game.GetTime().SetTimeScale(1.0f);
     game.RunFrames(31);
     EXPECT_TRUE(std::ranges::none_of(warnings.Object().Children(), &Engine::SceneObject::IsActive));
+}
+
+TEST_F(EnemyEffects, ARequestOfAnUnknownShapeIsWarnedOfAsACircle) {
+    auto& warnings = game.Spawn<GroundTelegraphPool>();
+    warnings.ShowRequest({.Shape = static_cast<Core::EnemyTelegraphShape>(7), .Radius = 0.1f, .Duration = 1.0f}, 0.0f);
+    EXPECT_NEAR(Pose("TelegraphCircleOuter").LocalScale().x, 2.15f * 0.4f, 1e-4f);
 }
 
 TEST_F(EnemyEffects, AReusedConeTakesItsNewAngleWithinTheLimits) {

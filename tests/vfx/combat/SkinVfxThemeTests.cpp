@@ -1,7 +1,9 @@
+#include "engine/assets/Template.h"
 #include "skins/ResolvedCharacterSkin.h"
 #include "support/Matchers.h"
 #include "vfx/combat/CuratedParticleColorCache.h"
 #include "vfx/combat/EffectScene.h"
+#include "vfx/combat/EnemyVfxThemePalette.h"
 
 namespace Tarnwick::VFX {
 namespace {
@@ -59,6 +61,21 @@ TEST(SkinVfxThemeRuntime, EveryBuildTakesARevisionButOnlyPublishingAnnouncesIt) 
     EXPECT_EQ(announced, (std::vector{3, 4}));
 }
 
+TEST(SkinVfxThemeSnapshot, OnlyASkinsOwnProfileReplacesAnEffectAndAnyEffectMayBeReplaced) {
+    const auto replacement = std::make_shared<const Engine::Template>();
+    SkinVfxProfileSO ownProfile;
+    ownProfile.TemplateOverrides = {{.CuratedVfxId = "EnemyDeath", .ReplacementTemplate = replacement},
+                                    {.CuratedVfxId = "DashPuff", .ReplacementTemplate = replacement}};
+    const auto profile = std::make_shared<const SkinVfxProfileSO>(std::move(ownProfile));
+    const SkinVfxThemeSnapshot custom{.IsVanilla = false, .ActiveProfile = profile};
+    const SkinVfxThemeSnapshot vanilla{.IsVanilla = true, .ActiveProfile = profile};
+
+    EXPECT_EQ(custom.TryResolvePrefabOverride(CuratedVfxId::EnemyDeath), replacement);
+    EXPECT_EQ(custom.TryResolvePrefabOverride(CuratedVfxId::DashPuff), replacement);
+    EXPECT_EQ(custom.TryResolvePrefabOverride(CuratedVfxId::FearNova), nullptr);
+    EXPECT_EQ(vanilla.TryResolvePrefabOverride(CuratedVfxId::DashPuff), nullptr);
+}
+
 TEST(CuratedColors, EachBandTakesItsSlotAndKeepsAlphaAndIntensity) {
     constexpr Color Ink{0.1f, 0.2f, 0.3f};
     struct Case {
@@ -105,6 +122,27 @@ TEST_F(CuratedColorCache, GivesConfettiToLaterSystemsAndRestoresTheAuthoredColou
 
     cache.ApplyTheme(CuratedVfxId::HitImpact, SkinVfxThemeSnapshot::CreateVanillaDefault(4));
     EXPECT_EQ(colorOf(1), Cyan);
+}
+
+TEST_F(CuratedColorCache, WhitesOfASlashTakeMuchOfThePrimaryWhateverTheEffect) {
+    const Engine::ParticleSettings white{.StartColor = Colors::White};
+    const std::array systems{&game.Spawn<Engine::ParticleSystem>(white), &game.Spawn<Engine::ParticleSystem>(white)};
+    systems[1]->Object().SetName("InkSLASHTrail");
+    CuratedParticleColorCache cache(systems);
+    cache.ApplyTheme(CuratedVfxId::HitImpact,
+                     {.IsVanilla = false, .Revision = 2, .Palette = {.DoomHighlight = Green, .BasicBoltColor = Red}});
+
+    EXPECT_THAT(std::get<Color>(systems[0]->Settings().StartColor), Near(Color{0.52f, 1.0f, 0.52f}));
+    EXPECT_THAT(std::get<Color>(systems[1]->Settings().StartColor), Near(Color{1.0f, 0.28f, 0.28f}));
+}
+
+TEST(EnemyVfxThemePalette, AnUnknownThemeTakesTheFireColours) {
+    using Core::EnemyVfxTheme;
+    EXPECT_EQ(EnemyVfxThemePalette::Get(EnemyVfxTheme::ToxicAcid).Rim, (Color{0.39f, 1.0f, 0.21f}));
+    for (const int unknown : {6, -1}) {
+        EXPECT_EQ(EnemyVfxThemePalette::Get(static_cast<EnemyVfxTheme>(unknown)).GroundTint,
+                  (Color{1.0f, 0.32f, 0.14f}));
+    }
 }
 
 } // namespace
