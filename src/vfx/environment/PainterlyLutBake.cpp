@@ -67,7 +67,10 @@ Tile Normalized(const Tile& tile) {
     }
     const auto count = static_cast<double>(tile.Values().size());
     const glm::dvec4 mean = sum / count;
-    const Vec4 gain = ChannelSpreads / Vec4(glm::sqrt(sumOfSquares / count - mean * mean));
+    // A flat channel would divide by nothing; it keeps its mean instead.
+    constexpr double FlatSpread = 0.0001;
+    const glm::dvec4 spread = glm::sqrt(glm::max(sumOfSquares / count - mean * mean, 0.0));
+    const Vec4 gain = ChannelSpreads / Vec4(glm::max(spread, FlatSpread));
     return MakeField(tile.Size(), [&](GridCell texel) {
         return glm::clamp(ChannelMeans + (tile[texel] - Vec4(mean)) * gain, 0.0f, 1.0f);
     });

@@ -135,8 +135,9 @@ float Overcast(const WeatherConditions& weather) {
 /// However dark the hour, the fight must stay readable.
 Color KeptBright(Color tint) {
     constexpr float MinLuma = 0.66f;
+    constexpr float BlackLuma = 0.001f; // no hue left to brighten
     const float luma = 0.299f * tint.R + 0.587f * tint.G + 0.114f * tint.B;
-    return luma < MinLuma ? tint * (MinLuma / luma) : tint;
+    return luma > BlackLuma && luma < MinLuma ? tint * (MinLuma / luma) : tint;
 }
 
 void EvaluateLight(const ClearSky& clear, QuarnAtmosphereSample& sample) {

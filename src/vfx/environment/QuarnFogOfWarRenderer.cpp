@@ -35,20 +35,27 @@ void WithdrawMaps(Engine::ShaderGlobals& globals) {
     }
 }
 
-void PublishStaticMaps(const Core::ArenaMapData& map, Engine::ShaderGlobals& globals) {
+std::string_view FormatName(const Engine::Texture& texture) {
+    return texture.Format() == Engine::TextureFormat::R8 ? "R8" : "RGBA32";
+}
+
+void PublishStaticMaps(const Core::ArenaMapData& map, const Engine::Texture& fogTexture,
+                       Engine::ShaderGlobals& globals) {
     const auto start = std::chrono::steady_clock::now();
     const Core::QuarnNavGridData& grid = map.NavGrid;
     const TerrainRelief relief(map);
+    const auto canopy = BakeCanopyMap(map, relief);
     globals.SetTexture(Globals::EnvMap, BakeEnvironmentMap(map, relief));
     globals.SetVector(Globals::EnvMapParams, MapParams(grid.MinX, grid.MinZ, grid.Span));
-    globals.SetTexture(Globals::CanopyMap, BakeCanopyMap(map, relief));
+    globals.SetTexture(Globals::CanopyMap, canopy);
     globals.SetVector(Globals::CanopyParams, MapParams(grid.MinX, grid.MinZ, grid.Span));
     globals.SetTexture(Globals::PainterlyLut, BakePainterlyLut());
 
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    Log::Info("[Stage5D+6D] Built static {0}x{0} _QuarnEnvMap RGBA32 + _QuarnCanopyMap R8 + 128x128 _QuarnPainterlyLut "
-              "in {1:.2f} ms (FoW format=R8).",
-              grid.Resolution, elapsed.count());
+    Log::Info(
+        "[Stage5D+6D] Built static {0}x{0} _QuarnEnvMap RGBA32 + _QuarnCanopyMap {1} + 128x128 _QuarnPainterlyLut "
+        "in {2:.2f} ms (FoW format={3}).",
+        grid.Resolution, FormatName(*canopy), elapsed.count(), FormatName(fogTexture));
 }
 
 /// 0 when the name carries none.
@@ -68,15 +75,15 @@ QuarnFogOfWarRenderer::QuarnFogOfWarRenderer(Engine::SceneObject& object, const 
         WithdrawMaps(globals);
         return;
     }
-    PublishStaticMaps(map, globals);
-    if (brushesRoot != nullptr) {
-        CollectBrushRenderers(*brushesRoot);
-    }
-
     _fog.emplace(map.NavGrid, Core::CoarseGrid::DownsampleFor(map.NavGrid));
     _texture = std::make_shared<Engine::Texture>(Engine::TextureSpec{
         .Width = _fog->GridSize(), .Height = _fog->GridSize(), .Format = Engine::TextureFormat::R8});
     _texture->SetName("QuarnFowTex_Runtime");
+    PublishStaticMaps(map, *_texture, globals);
+    if (brushesRoot != nullptr) {
+        CollectBrushRenderers(*brushesRoot);
+    }
+
     globals.SetTexture(Globals::FowTex, _texture);
     globals.SetVector(Globals::FowParams, MapParams(_fog->MinX(), _fog->MinZ(), _fog->Span()));
     LookFrom(PlayerGround(), FirstLookSeconds);

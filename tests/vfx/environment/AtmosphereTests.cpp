@@ -68,6 +68,22 @@ TEST(Atmosphere, TheGroundDriesLongAfterTheRainStops) {
     EXPECT_NEAR(later.Wetness, 0.5f, 0.01f);
 }
 
+TEST(Atmosphere, APreviewSoaksTheGroundAsItsWeatherWouldUnlessTold) {
+    const struct {
+        QuarnWeatherKind Weather;
+        float Wetness;
+        float Expected;
+    } cases[] = {{LightRain, -1.0f, 0.75f}, {ArcaneStorm, -1.0f, 1.0f}, {RiverMist, -1.0f, 0.0f},
+                 {Clear, 0.4f, 0.4f},       {LightRain, 0.0f, 0.0f},    {Clear, 3.0f, 1.0f}};
+    QuarnAtmosphereState state;
+    for (const auto& [weather, wetness, expected] : cases) {
+        state.ForceStateForPreview({.Weather = weather, .Wetness = wetness, .LightningFlash = 0.9f});
+        const QuarnAtmosphereSample sample = state.EvaluateSample();
+        EXPECT_FLOAT_EQ(sample.Wetness, expected) << EnumNames(weather)[static_cast<int>(weather)] << " " << wetness;
+        EXPECT_FLOAT_EQ(sample.LightningFlash, QuarnAtmosphereState::MaxLightningIntensity);
+    }
+}
+
 TEST(Atmosphere, LightningStrikesOnlyInAStormAndFlashesBriefly) {
     QuarnAtmosphereState state;
     std::vector<float> peaks;

@@ -69,6 +69,36 @@ TEST_F(StaticMaps, WallsBrushAndStructuresShadeTheGroundButRocksDoNot) {
     EXPECT_EQ(baked->Pixel(42, 40).G, 0.0f);
 }
 
+TEST_F(StaticMaps, AWallIsAsTallAsItsTopOrElseItsOwnHeight) {
+    const struct {
+        const char* What;
+        float Height;
+        std::size_t WallTops;
+        bool Shades;
+    } cases[] = {{"raised cells, no tops", 4.0f, 0, true},
+                 {"flat cells, no tops", 0.0f, 0, false},
+                 {"tops of the wrong length", 0.0f, 10, false}};
+    for (const auto& [what, height, wallTops, shades] : cases) {
+        map.NavGrid = Testing::OpenGrid(Size);
+        Testing::BuildWall(map.NavGrid, {0, 0}, {63, 3});
+        CellRect{{0, 0}, {63, 3}}.ForEach([&](GridCell cell) { map.NavGrid.HeightY[cell.Index(Size)] = height; });
+        map.NavGrid.WallTopY.assign(wallTops, 4.0f);
+        const float footShade = Environment()->Pixel(30, 4).G;
+        EXPECT_EQ(footShade > 0.4f, shades) << what;
+        if (!shades) {
+            EXPECT_EQ(footShade, 0.0f) << what;
+        }
+    }
+}
+
+TEST_F(StaticMaps, ARoundBrushShadesADiscAroundItsCentre) {
+    map.Brushes.push_back(Core::BrushZone::Circle(2, "Tuft", {30.5f, 30.5f}, 3.0f));
+    const auto baked = Environment();
+    EXPECT_NEAR(baked->Pixel(30, 30).G, 0.52f, 0.004f);
+    EXPECT_NEAR(baked->Pixel(30, 31).G, 0.52f, 0.004f);
+    EXPECT_EQ(baked->Pixel(30, 35).G, 0.0f);
+}
+
 TEST_F(StaticMaps, TheCanopyHangsFromTallJungleWallsAndSparesWater) {
     PlaceAt({-80.0f, 0.0f});
     Wall({{0, 20}, {63, 22}}, 4.0f);
