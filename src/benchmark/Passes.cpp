@@ -14,6 +14,7 @@ constexpr Pass Passes[] = {
     // Stage 4: contact shadows in play
     {.Flag = &Config::GameplayQaMode, .InArena = RunStage4GameplayQaCoroutine},
     // Stage 5A: rebuilt normals on a few moving models
+    {.Flag = &Config::Stage5aQaMode, .InArena = RunStage5aPrototypeQaCoroutine},
     // Stage 5A: rebuilt normals on every model
     // QA-0: captures that must repeat exactly
     {.Flag = &Config::Qa0ReproMode, .InArena = RunQa0ReproCoroutine},

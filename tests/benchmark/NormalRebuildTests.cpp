@@ -1,8 +1,5 @@
-#include "benchmark/TestHarness.h"
+#include "benchmark/UnmendedModel.h"
 #include "benchmark/passes/NormalRebuild.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +7,7 @@ namespace Tarnwick::Game {
 namespace {
 
 using Mode = VFX::GlbNormalReconstructionMode;
+using Testing::PlaceUnmendedModel;
 using Testing::TestHarness;
 
 TEST(Stage5aModes, EachWordNamesAModeAndAnAngle) {
@@ -36,19 +34,6 @@ TEST(Stage5aModes, EachWordNamesAModeAndAnAngle) {
     for (const std::string_view unknown : {"", "crease30", "naive "}) {
         EXPECT_FALSE(TryResolveStage5aMode(unknown)) << unknown;
     }
-}
-
-/// A pyramid of four faces on a square, its apex to the north-east, without a normal: the kind of model the rebuild is
-/// for. It is kept across the load of the arena, so that the benchmark finds it there.
-const Engine::MeshRenderer& PlaceUnmendedModel(TestHarness& game) {
-    Engine::MeshData data{
-        .Positions =
-            {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
-        .Indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4},
-    };
-    Engine::SceneObject& model = game.GetScene().CreateObject("UnmendedModel");
-    game.GetScene().KeepAcrossLoads(model);
-    return model.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(data), "Unmended"));
 }
 
 TEST(PlainBenchmarkNormals, RebuildsTheSceneInTheModeAskedForAndReportsIt) {

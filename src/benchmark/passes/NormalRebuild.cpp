@@ -13,11 +13,9 @@
 #include "game/GameServices.h"
 #include "horde/views/EnemyVisualView.h"
 #include "vfx/shading/GlbGeometricNormalBuilder.h"
-#include "vfx/shading/QuarnToonInking.h"
 
 #include <algorithm>
 #include <set>
-#include <utility>
 
 namespace Tarnwick::Game {
 namespace {
@@ -129,15 +127,6 @@ bool HasUnitNormals(const VFX::NormalBuildStats& stats) {
 void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::Scene& scene) {
     normals.ApplyToAllSceneRenderers(scene, Mode::Off, Stage5aMode{}.Weld());
     normals.ClearCache();
-    // The source meshes lack the smooth normals that an inked character's outline is pushed out along, and without
-    // them the outline breaks up at every hard edge. They go back on over the source's own normals.
-    const bool wasEnabled = std::exchange(normals.RuntimeEnabled, false);
-    for (MeshRenderer* renderer : scene.FindComponents<MeshRenderer>(Engine::Search::IncludeInactive)) {
-        if (VFX::QuarnToonInking::IsCharacterOutlineTagged(*renderer)) {
-            normals.EnsureCharacterOutlineNormals(*renderer);
-        }
-    }
-    normals.RuntimeEnabled = wasEnabled;
 }
 
 int ApplyStage5aPrototypeTargets(const ArenaSet& arena, VFX::GlbGeometricNormalBuilder& normals, Stage5aMode mode,

@@ -62,8 +62,7 @@ struct Stage5aPrototypeReport {
 /// Every output normal of the build is of unit length.
 bool HasUnitNormals(const VFX::NormalBuildStats& stats);
 
-/// Puts every renderer of the scene back on the mesh it was made with, and forgets what the builder built. Inked
-/// characters keep their outline normals.
+/// Puts every renderer of the scene back on the mesh it was made with, and forgets what the builder built.
 void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::Scene& scene);
 
 /// Rebuilds the champion, the melee minions and the blue turrets, and returns how many renderers got another mesh.
