@@ -14,7 +14,9 @@ constexpr Pass Passes[] = {
     // Stage 4: contact shadows in play
     {.Flag = &Config::GameplayQaMode, .InArena = RunStage4GameplayQaCoroutine},
     // Stage 5A: rebuilt normals on a few moving models
+    {.Flag = &Config::Stage5aQaMode, .InArena = RunStage5aPrototypeQaCoroutine},
     // Stage 5A: rebuilt normals on every model
+    {.Flag = &Config::Stage5aAll28QaMode, .InArena = RunStage5aAll28QaCoroutine},
     // QA-0: captures that must repeat exactly
     {.Flag = &Config::Qa0ReproMode, .InArena = RunQa0ReproCoroutine},
     // Phase 7b: combat effects

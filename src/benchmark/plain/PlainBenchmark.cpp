@@ -4,6 +4,7 @@
 #include "benchmark/ClipPosing.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
+#include "benchmark/passes/NormalRebuild.h"
 #include "benchmark/plain/Measurement.h"
 #include "benchmark/plain/MotionSequence.h"
 #include "benchmark/plain/PerfReport.h"
@@ -169,6 +170,7 @@ Engine::Routine RunPlainBenchmark(BenchmarkRun& run, const ArenaSet& arena) {
     run.Overrides.ApplyTexFilterOverrideIfRequested();
     run.Overrides.ApplyAaModeOverrideIfRequested(arena.Camera);
     ApplyStage4OverridesIfRequested(run, arena, cast);
+    ApplyStage5aPrototypeIfRequested(run, report);
 
     // The view comes before the wait, so that the probe takes its picture with the scenery around it.
     arena.ApplyBookmarkCamera(CanonicalBookmarks[0]);

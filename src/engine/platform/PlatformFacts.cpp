@@ -95,4 +95,19 @@ std::size_t HeapBytesInUse() {
 #endif
 }
 
+std::size_t HeapBytesHeld() {
+#ifdef __GLIBC__
+    const auto heap = mallinfo2();
+    return heap.arena + heap.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+void ReturnFreeHeapToSystem() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace Tarnwick::Engine

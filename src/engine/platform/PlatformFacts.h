@@ -57,5 +57,9 @@ struct PlatformFacts {
 
 /// Bytes that the C++ heap has handed out and not got back; 0 where the system does not tell.
 std::size_t HeapBytesInUse();
+/// Bytes that the C++ heap holds from the system, in use or free; 0 where the system does not tell.
+std::size_t HeapBytesHeld();
+/// Gives what the heap holds free back to the system, as far as it can. The nearest thing to a full collection.
+void ReturnFreeHeapToSystem();
 
 } // namespace Tarnwick::Engine

@@ -46,6 +46,9 @@ ZarnVfxFactory::MeshPtr BuildRibbon() {
         }
     }
     mesh.Positions.resize(mesh.Uvs.size(), Vec3(0.0f));
+    // With normals of its own, the mesh is never taken for a broken model and swapped for a mended copy that would
+    // stop following the reshaping.
+    mesh.Normals.resize(mesh.Uvs.size(), Axis::Up);
     mesh.Colors.resize(mesh.Uvs.size(), DangerColor(0.0f));
     return std::make_shared<Mesh>(std::move(mesh), "ZarnThreatRing_DynamicRibbon");
 }

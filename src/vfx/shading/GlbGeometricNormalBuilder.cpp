@@ -134,16 +134,20 @@ auto GlbGeometricNormalBuilder::ResolveAndTrackOriginalMesh(MeshRenderer& render
 bool GlbGeometricNormalBuilder::Apply(MeshRenderer& renderer, NormalRecipe recipe,
                                       std::vector<NormalBuildStats>* statsOut) {
     MeshPointer wanted = ResolveAndTrackOriginalMesh(renderer);
+    recipe.IncludeOutlineTangents = QuarnToonInking::IsCharacterOutlineTagged(renderer);
     if (recipe.Mode != Mode::Off) {
         if (!NeedsNormalReconstruction(*wanted)) {
             return false;
         }
-        recipe.IncludeOutlineTangents = QuarnToonInking::IsCharacterOutlineTagged(renderer);
         RebuiltMesh rebuilt = GetOrBuildNormalMesh(wanted, recipe);
         wanted = std::move(rebuilt.Mesh);
         if (statsOut != nullptr) {
             statsOut->push_back(std::move(rebuilt.Stats));
         }
+    } else if (recipe.IncludeOutlineTangents) {
+        // The base's own normals, and still the smooth ones that its outline is pushed out along: without them the
+        // outline would break up at every hard edge.
+        wanted = GetOrBuildNormalMesh(wanted, recipe).Mesh;
     }
     const bool differs = wanted != renderer.GetMesh();
     renderer.SetMesh(std::move(wanted));

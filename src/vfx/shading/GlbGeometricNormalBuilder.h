@@ -25,7 +25,8 @@ public:
     float DefaultCreaseAngleDeg = 60.0f;
 
     /// The Apply operations include inactive renderers and return how many got a different mesh. Mode Off puts the
-    /// base meshes back. `statsOut` gets an entry for each mesh that was built or found in the cache.
+    /// base meshes back, an inked body's with its outline normals. `statsOut` gets an entry for each mesh that was
+    /// built or found in the cache, in a mode other than Off.
     int ApplyToHierarchy(const Engine::SceneObject& root, GlbNormalReconstructionMode mode, WeldRule weld = {},
                          std::vector<NormalBuildStats>* statsOut = nullptr);
     int ApplyToHierarchyIfEnabled(const Engine::SceneObject& root);

@@ -10,6 +10,7 @@
 #include "vfx/combat/EnemyHazardZonePool.h"
 #include "vfx/combat/GroundTelegraphPool.h"
 #include "vfx/combat/ZarnThreatRingVisual.h"
+#include "vfx/shading/GlbGeometricNormalBuilder.h"
 
 namespace Tarnwick::VFX {
 namespace {
@@ -140,6 +141,16 @@ TEST_F(EnemyEffects, TheThreatRingShowsAroundAnIdleChampionUntilItIsReset) {
 
     ring.ResetVisuals();
     EXPECT_FALSE(ring.IsRendererVisible());
+}
+
+TEST_F(EnemyEffects, TheThreatRingKeepsTheMeshThatItReshapesThroughANormalRebuild) {
+    WriteShader("Tarnwick/ZarnThreatRing");
+    const auto& ring = game.Spawn<ZarnThreatRingVisual>();
+    const auto* renderer = ring.Object().GetComponent<Engine::MeshRenderer>();
+    const std::shared_ptr<const Engine::Mesh> reshaped = renderer->GetMesh();
+    GlbGeometricNormalBuilder normals;
+    EXPECT_EQ(normals.ApplyToAllSceneRenderers(game.GetScene(), GlbNormalReconstructionMode::CreaseAngleWeighted), 0);
+    EXPECT_EQ(renderer->GetMesh(), reshaped);
 }
 
 } // namespace

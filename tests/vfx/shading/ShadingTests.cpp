@@ -99,6 +99,19 @@ TEST_F(Shading, RenderersShareOneCopyUntilTheirBaseMeshesArePutBack) {
     EXPECT_EQ(Normals.EvictSourceMesh(*Source), 2);
 }
 
+TEST_F(Shading, AnInkedBodyPutBackOnItsBaseMeshKeepsItsOutlineNormals) {
+    const MeshRenderer& body = AddBody("Body");
+    const MeshRenderer& prop = AddBody("Cliff", "_EnvSurfaceMask", 0.1f);
+    Normals.RuntimeEnabled = false;
+    Ink.ApplyToCharacterHierarchy(Root);
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::CreaseAngleWeighted), 2);
+
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::Off), 2);
+    EXPECT_EQ(prop.GetMesh(), Source);
+    ASSERT_EQ(body.GetMesh()->Data().Tangents.size(), 7U);
+    EXPECT_THAT(body.GetMesh()->Data().Tangents[0], Near(Vec4(0, 0.70711f, -0.70711f, 1.0f)));
+}
+
 TEST_F(Shading, NothingIsKeptOfAModelThatHasGone) {
     AddBody("Body");
     Ink.ApplyToCharacterHierarchy(Root);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "vfx/shading/NormalReconstruction.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Rebuilding the normals of imported models in a mode of the command line's choosing, and what it cost: shared by
+// the plain benchmark and the two Stage 5A passes.
+namespace Tarnwick::Engine {
+class Scene;
+}
+
+namespace Tarnwick::VFX {
+class GlbGeometricNormalBuilder;
+}
+
+namespace Tarnwick::Game {
+
+class ArenaSet;
+class BenchmarkRun;
+struct PerfReport;
+
+/// How to rebuild: the builder's mode and the angle beyond which faces keep a hard edge.
+struct Stage5aMode {
+    VFX::GlbNormalReconstructionMode Mode = VFX::GlbNormalReconstructionMode::Off;
+    float CreaseAngleDeg = 60.0f;
+
+    bool IsOff() const { return Mode == VFX::GlbNormalReconstructionMode::Off; }
+    /// Sub-meshes always keep their seams.
+    VFX::WeldRule Weld() const { return {.CreaseAngleDeg = CreaseAngleDeg, .RespectSubmeshBoundaries = true}; }
+};
+
+/// The mode that a word names, in any case: "off", "crease60", "naive" and so on. Nothing for an empty or unknown
+/// word; the passes then take the default, which is off.
+std::optional<Stage5aMode> TryResolveStage5aMode(std::string_view word);
+
+/// What a rebuild did. The field names are the keys of the report.
+struct Stage5aPrototypeReport {
+    std::string mode;
+    float creaseAngleDeg = 60.0f;
+    int meshesUpdated = 0;
+    int uniqueMeshesBuilt = 0;
+    int cacheHits = 0;
+    double totalBuildTimeMs = 0.0;
+    std::int64_t totalSourceRuntimeBytes = 0;
+    std::int64_t totalClonedRuntimeBytes = 0;
+    std::int64_t totalNormalStreamExactBytes = 0;
+    bool vantrelBatcherEnabled = false;
+    bool allOutputNormalsUnitLength = true;
+    std::vector<VFX::MeshNormalAuditInfo> beforeAudits;
+    std::vector<VFX::NormalBuildStats> buildStats;
+
+    void Fields(auto& field) {
+        TARNWICK_FIELDS(field, mode, creaseAngleDeg, meshesUpdated, uniqueMeshesBuilt, cacheHits, totalBuildTimeMs,
+                        totalSourceRuntimeBytes, totalClonedRuntimeBytes, totalNormalStreamExactBytes,
+                        vantrelBatcherEnabled, allOutputNormalsUnitLength, beforeAudits, buildStats);
+    }
+};
+
+/// Every output normal of the build is of unit length.
+bool HasUnitNormals(const VFX::NormalBuildStats& stats);
+
+/// Puts every renderer of the scene back on the mesh it was made with, and forgets what the builder built.
+void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::Scene& scene);
+
+/// Rebuilds the champion, the melee minions and the blue turrets, and returns how many renderers got another mesh.
+/// The audits of their meshes as they were go to `beforeAudits` first.
+int ApplyStage5aPrototypeTargets(const ArenaSet& arena, VFX::GlbGeometricNormalBuilder& normals, Stage5aMode mode,
+                                 std::vector<VFX::MeshNormalAuditInfo>& beforeAudits,
+                                 std::vector<VFX::NormalBuildStats>& stats);
+
+/// With `-quarnStage5aNormals=` set to a known word, rebuilds the whole scene in that mode, and leaves the builder
+/// at it for whatever is made later. Writes "stage5a_normal_stats.json" and the three Stage 5A fields of `report`.
+void ApplyStage5aPrototypeIfRequested(BenchmarkRun& run, PerfReport& report);
+
+} // namespace Tarnwick::Game
