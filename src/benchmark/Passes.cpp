@@ -17,6 +17,7 @@ constexpr Pass Passes[] = {
     // Phase 7b: combat effects
     // Phase 7c: the interface
     // Phase 7d: the environment
+    {.Flag = &Config::Phase7dShowcaseMode, .InArena = RunPhase7dShowcaseCoroutine},
     // Phase 8b4: ink outlines
     // Phase 8b5: turrets and brush
     // Step 3: the skins
