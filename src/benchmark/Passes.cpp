@@ -19,6 +19,7 @@ constexpr Pass Passes[] = {
     // Phase 7d: the environment
     {.Flag = &Config::Phase7dShowcaseMode, .InArena = RunPhase7dShowcaseCoroutine},
     // Phase 8b4: ink outlines
+    {.Flag = &Config::Phase8b4ShowcaseMode, .InArena = RunPhase8b4ShowcaseCoroutine},
     // Phase 8b5: turrets and brush
     // Step 3: the skins
     // Step 4: the skins' effects and recalls

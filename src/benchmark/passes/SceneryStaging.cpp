@@ -7,6 +7,7 @@
 #include "game/GameServices.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/RunProgress.h"
+#include "persistence/QuarnTextureQualityRuntime.h"
 #include "vfx/environment/EnvironmentGlobals.h"
 
 namespace Tarnwick::Game {
@@ -39,6 +40,15 @@ void PrepareSceneryForStills(BenchmarkRun& run, const ArenaSet& arena, float fro
     run.World.SuspendAmbientAndDynamicWorldForQa(arena.Stage, true, VFX::QuarnLocalLightEvalMode::FrozenPhase,
                                                  frozenSeconds);
     run.Freeze.EnableQa0TimeFreeze(frozenSeconds, false);
+}
+
+void PrepareDetailedSceneryForStills(BenchmarkRun& run, const ArenaSet& arena) {
+    constexpr float DefaultFrozenSeconds = 12.0f;
+    constexpr int SharpestAnisotropy = 8;
+    Persistence::QuarnTextureQualityRuntime::ApplyWorldTextureFiltering(run.Scene, true, SharpestAnisotropy);
+    arena.Stage.Culler.SetEnvironmentShadowsEnabled(true);
+    PrepareSceneryForStills(run, arena, run.Config.FreezesTime() ? run.Config.QaFreezeTimeSec : DefaultFrozenSeconds);
+    run.Services.Inking.ApplyToCharacterHierarchy(arena.Stage.Champion.Object());
 }
 
 Vec3 LandmarkPosition(const ArenaSet& arena, std::string_view name, Vec3 fallback) {

@@ -37,6 +37,10 @@ private:
 /// the shaders' clock at `frozenSeconds`. Give the new meshes a few frames before a capture.
 void PrepareSceneryForStills(BenchmarkRun& run, const ArenaSet& arena, float frozenSeconds);
 
+/// As `PrepareSceneryForStills`, at the frozen time that the options ask for or else 12 s, and first with the world's
+/// textures at their sharpest and the scenery casting shadows. The champion gets his ink outline.
+void PrepareDetailedSceneryForStills(BenchmarkRun& run, const ArenaSet& arena);
+
 /// Where a landmark of the arena stands, or `fallback` when the scene has none of that name.
 Vec3 LandmarkPosition(const ArenaSet& arena, std::string_view name, Vec3 fallback);
 
