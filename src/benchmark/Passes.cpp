@@ -21,6 +21,7 @@ constexpr Pass Passes[] = {
     // Phase 8b4: ink outlines
     {.Flag = &Config::Phase8b4ShowcaseMode, .InArena = RunPhase8b4ShowcaseCoroutine},
     // Phase 8b5: turrets and brush
+    {.Flag = &Config::Phase8b5ShowcaseMode, .InArena = RunPhase8b5ShowcaseCoroutine},
     // Step 3: the skins
     // Step 4: the skins' effects and recalls
     // Phase 7: how the balance changes look
