@@ -24,8 +24,11 @@ constexpr Pass Passes[] = {
     // Phase 7c: the interface
     {.Flag = &Config::Phase7cShowcaseMode, .InArena = RunPhase7cShowcaseCoroutine},
     // Phase 7d: the environment
+    {.Flag = &Config::Phase7dShowcaseMode, .InArena = RunPhase7dShowcaseCoroutine},
     // Phase 8b4: ink outlines
+    {.Flag = &Config::Phase8b4ShowcaseMode, .InArena = RunPhase8b4ShowcaseCoroutine},
     // Phase 8b5: turrets and brush
+    {.Flag = &Config::Phase8b5ShowcaseMode, .InArena = RunPhase8b5ShowcaseCoroutine},
     // Step 3: the skins
     {.Flag = &Config::ZarnSkinShowcaseMode, .InArena = RunZarnSkinShowcaseCoroutine},
     // Step 4: the skins' effects and recalls
