@@ -94,16 +94,9 @@ bool BelongsTo(const Engine::SceneObject& object, const AuditCategory& category)
     return false;
 }
 
-/// The main map by its usual names; a shader of our own may give it another, such as the ground's soil.
 const Texture* PrimaryTexture(const Engine::Material& material) {
-    for (const Engine::PropertyId name : {BaseMap, MainTex}) {
-        if (const Texture* texture = material.GetTexture(name).get(); IsPlain(texture)) {
-            return texture;
-        }
-    }
-    const auto textures = material.Textures();
-    const auto plain = std::ranges::find_if(textures, [](const auto& value) { return IsPlain(value.Map.get()); });
-    return plain != textures.end() ? plain->Map.get() : nullptr;
+    const Texture* baseMap = material.GetTexture(BaseMap).get();
+    return IsPlain(baseMap) ? baseMap : material.GetTexture(MainTex).get();
 }
 
 CategoryTextureStats Count(const TextureSet& textures) {
@@ -144,11 +137,11 @@ int ApplyWorldTextureFiltering(const Engine::Scene& scene, bool enableAniso, int
     };
     for (const Engine::Renderer* renderer : FindWorldRenderers(scene)) {
         for (const auto& material : renderer->Materials()) {
-            // Every map of a world material, not only its main one: the ground blends two of its own.
+            // Only the main maps: the software renderer can stall on anisotropic sampling of a tiled detail map
+            // that a steep wall reads in world space, and such maps gain nothing from it.
             if (material && IsWorldMaterial(*material)) {
-                for (const auto& value : material->Textures()) {
-                    refilter(value.Map.get());
-                }
+                refilter(material->GetTexture(BaseMap).get());
+                refilter(material->GetTexture(MainTex).get());
             }
         }
     }

@@ -40,7 +40,7 @@ inline constexpr int DefaultAnisoLevel = 8;
 
 int ResolveAnisoLevelForSettings(bool anisoEnabled, int qualityPreset, int baseAnisoLevel = DefaultAnisoLevel);
 
-/// Reaches every mip-mapped texture of the world's meshes, and returns how many there are.
+/// Reaches the mip-mapped main textures of the world's meshes, and returns how many there are.
 int ApplyWorldTextureFiltering(const Engine::Scene& scene, bool enableAniso, int targetAnisoLevel,
                                Engine::TextureFilter worldFilterMode = Engine::TextureFilter::Trilinear);
 

@@ -10,9 +10,7 @@ namespace {
 using testing::IsEmpty;
 using Testing::TestHarness;
 
-// Held back while the software renderer stalls on the anisotropic sampling of the red turret's stone from the play
-// camera (B5_05): run it with --gtest_also_run_disabled_tests once that draws.
-TEST(TurretsAndBrushSlow, DISABLED_PhotographsBothTurretsAndTheBrushInEveryLight) {
+TEST(TurretsAndBrushSlow, PhotographsBothTurretsAndTheBrushInEveryLight) {
     TestHarness game;
     ASSERT_EQ(game.RunHarness({"-quarnPhase8b5Showcase"}), 0);
     EXPECT_THAT(game.Problems(), IsEmpty());

@@ -69,18 +69,18 @@ TEST_F(TextureQualityTest, OnlyMipMappedWorldTexturesAreRefiltered) {
     EXPECT_EQ(world->Sampling().Anisotropy, 1);
 }
 
-TEST_F(TextureQualityTest, EveryMapOfAWorldMaterialIsRefilteredAndTheFirstIsAudited) {
+TEST_F(TextureQualityTest, TheGroundsSoilIsRefilteredButNotItsDetailDabs) {
     const TextureRef soil = MakeTexture();
     const TextureRef dabs = MakeTexture();
     Engine::SceneObject& ground = Scene.CreateObject("Ground", &Scene.CreateObject("QuarnmoorMap"));
     const auto material = Engine::Material::Create(Runtime.GetAssets(), "Tarnwick/ArenaGround");
-    material->SetTexture(Engine::PropertyId("_SoilMap"), soil);
+    material->SetTexture(Engine::PropertyId("_BaseMap"), soil);
     material->SetTexture(Engine::PropertyId("_DabMap"), dabs);
     ground.AddComponent<Engine::MeshRenderer>(nullptr, material);
 
-    EXPECT_EQ(ApplyWorldTextureFiltering(Scene, true, 8), 2);
+    EXPECT_EQ(ApplyWorldTextureFiltering(Scene, true, 8), 1);
     EXPECT_EQ(soil->Sampling().Anisotropy, 8);
-    EXPECT_EQ(dabs->Sampling().Anisotropy, 8);
+    EXPECT_EQ(dabs->Sampling(), Engine::TextureSampling());
     EXPECT_EQ(AuditLoadedSceneTextures(Scene).Terrain.Total, 1);
 }
 

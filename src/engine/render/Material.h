@@ -54,8 +54,6 @@ public:
     Vec4 GetVector(PropertyId id) const { return _values.GetVector(id).value_or(Vec4(0.0f)); }
     /// Null when unset.
     const std::shared_ptr<const Texture>& GetTexture(PropertyId id) const { return _values.GetTexture(id); }
-    /// Every texture that has been set, in the order in which it was first set.
-    std::span<const PropertyBlock::TextureValue> Textures() const { return _values.Textures(); }
 
     /// The numbers as the shader reads them.
     std::span<const Vec4> PackedValues() const { return _packed; }

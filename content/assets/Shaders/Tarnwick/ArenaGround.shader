@@ -1,9 +1,9 @@
 // Turf over soil. The maps are coarse; the brushwork of one small tile makes them crisp. Without a soil map this paints
 // flagstones, in their vertex colours. A vertex's extras say where it glows (x) and how lush its turf is (y).
-@property texture _SoilMap // colour of the soil over the whole arena; alpha is the distance to the turf's edge
+@property texture _BaseMap // colour of the soil over the whole arena; alpha is the distance to the turf's edge
 @property texture _DabMap = grey // r shades turf, g frays its edge, b shades soil
 @property float _MapReach = 145
-@switch SOIL_MAP = _SoilMap
+@switch SOIL_MAP = _BaseMap
 
 #include "Tarnwick/Include/Scenery.glsl"
 
@@ -20,7 +20,7 @@ vec4 Frag() {
     vec4 brush = Brushwork(vPosition);
     vec3 dabs = texture(_DabMap, ToTile * vPosition.xz).rgb - 0.5;
 #ifdef SOIL_MAP
-    vec4 soil = SampleColor(_SoilMap, 0.5 + 0.5 * vPosition.xz / _MapReach);
+    vec4 soil = SampleColor(_BaseMap, 0.5 + 0.5 * vPosition.xz / _MapReach);
     float intoTurf = (2.0 * soil.a - 1.0) * EdgeRange;
     float edge = intoTurf + 0.42 * dabs.g;
 
