@@ -173,8 +173,15 @@ void KeybindSection::BeginListening(UiButton& pill, GameActionId action, Slot sl
               UiTheme::BronzeBright);
 }
 
-void KeybindSection::BindPrimary(GameActionId action, const std::string& token) {
+Persistence::KeybindList& KeybindSection::CompleteBindings() const {
+    // An action missing from the list still holds its default key, and that key must still clash.
     Persistence::KeybindList& bindings = _editor.Values().Keybinds;
+    bindings = Keybinds::EnsureComplete(bindings);
+    return bindings;
+}
+
+void KeybindSection::BindPrimary(GameActionId action, const std::string& token) {
+    Persistence::KeybindList& bindings = CompleteBindings();
     const Persistence::RebindResult result = Keybinds::RebindPrimary(bindings, action, token);
     if (!result.Accepted) {
         return;
@@ -190,7 +197,7 @@ void KeybindSection::BindPrimary(GameActionId action, const std::string& token) 
 }
 
 void KeybindSection::BindSecondary(GameActionId action, const std::string& token) {
-    const Persistence::RebindResult result = Keybinds::RebindSecondary(_editor.Values().Keybinds, action, token);
+    const Persistence::RebindResult result = Keybinds::RebindSecondary(CompleteBindings(), action, token);
     if (!result.Accepted) {
         SetStatus(fmt::format(
                       "[{}] is already primary for {} — rebind its primary slot or choose another key.", KeyName(token),
@@ -205,7 +212,7 @@ void KeybindSection::BindSecondary(GameActionId action, const std::string& token
 
 void KeybindSection::ClearSecondary(GameActionId action) {
     _listener.Abandon();
-    Keybinds::RebindSecondary(_editor.Values().Keybinds, action, Tokens::None);
+    Keybinds::RebindSecondary(CompleteBindings(), action, Tokens::None);
     _editor.Commit();
     SetStatus(fmt::format("Cleared secondary binding for {}.", Keybinds::GetActionDisplayName(action)),
               UiTheme::ParchmentMuted);

@@ -32,6 +32,7 @@ private:
     void ShowPill(const KeyPill& pill, std::string_view token, Color color) const;
 
     void BeginListening(UiButton& pill, GameActionId action, Slot slot);
+    Persistence::KeybindList& CompleteBindings() const;
     void BindPrimary(GameActionId action, const std::string& token);
     void BindSecondary(GameActionId action, const std::string& token);
     void ClearSecondary(GameActionId action);

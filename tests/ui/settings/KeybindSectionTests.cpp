@@ -46,6 +46,19 @@ TEST_F(KeyRebinding, SwapsRefusesClearsAndResets) {
     EXPECT_EQ(TextOf("Pri_MoveUp", "KeyLbl"), "Z");
 }
 
+TEST_F(KeyRebinding, AListMissingSomeActionsStillHoldsTheirDefaultKeys) {
+    Live().Keybinds.clear();
+    Click("Sec_SpellQ");
+    Game.Tap(Key::Space);
+    EXPECT_EQ(Status(),
+              "[SPACE] is already primary for Shadow Step (Dash) — rebind its primary slot or choose another key.");
+
+    Click("Pri_SpellQ");
+    Game.Tap(Key::Space);
+    EXPECT_EQ(SavedEntry(GameActionId::Dash).Primary, "Key:Q");
+    EXPECT_EQ(Saved().Keybinds.size(), Persistence::KeybindProfile::OrderedActions.size());
+}
+
 TEST_F(KeyRebinding, ACapturedPressAndItsReleaseReachNoControl) {
     const Vec2 cancel = Get("CancelSettingsBtn").ScreenRect().Center();
     const std::vector<std::pair<std::string_view, std::function<void()>>> presses{
