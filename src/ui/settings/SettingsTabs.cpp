@@ -50,12 +50,15 @@ int IndexOr(const auto& choices, auto value, int fallback) {
     return found != choices.end() ? static_cast<int>(found - choices.begin()) : fallback;
 }
 
-/// A dropdown whose field is the index of the option.
+/// A dropdown whose field is the index of the option. A value beyond the list shows as the nearest end of it.
 template <typename T>
 DropdownRow IndexRow(std::string_view label, T SettingsData::*field, Names names, EditEffect effect) {
+    const auto selected = [field, last = static_cast<int>(names.size()) - 1](const SettingsData& data) {
+        return std::clamp(static_cast<int>(data.*field), 0, last);
+    };
     return {.Label = label,
             .Options = Fixed(std::move(names)),
-            .Selected = [field](const SettingsData& data) { return static_cast<int>(data.*field); },
+            .Selected = selected,
             .Choose = [field](SettingsData& data, int index) { data.*field = static_cast<T>(index); },
             .Effect = effect};
 }
@@ -87,15 +90,17 @@ DropdownRow FrameRateRow() {
             .Caption = [](const SettingsData& data) { return SettingsLabels::FpsName(data.TargetFps); }};
 }
 
-DropdownRow QualityPresetRow(const GraphicsHardwareProbe& probe, bool isMobileLayout) {
+DropdownRow QualityPresetRow(const SettingsOffer& offer, const GraphicsHardwareProbe& probe) {
     DropdownRow row{.Label = "Quality Preset",
                     .Options = Fixed({"Toaster", "Low", "Medium", "High", "Ultra"}),
                     .Selected = &SettingsData::QualityPreset,
                     .Choose = &SettingsData::ApplyQualityPreset};
-    if (isMobileLayout && probe.IsMobile) {
+    if (offer.IsMobileLayout && probe.IsMobile) {
         row.Options = Fixed({"Android Low", "Android Medium", "Android High"});
-        row.Choose = [probe](SettingsData& data, int tier) {
-            Capabilities::ApplyAndroidPreset(data, static_cast<Persistence::AndroidQualityTier>(tier), probe);
+        // The device may have changed its mind about what it can do since the page was built.
+        row.Choose = [&runtime = offer.Runtime](SettingsData& data, int tier) {
+            Capabilities::ApplyAndroidPreset(data, static_cast<Persistence::AndroidQualityTier>(tier),
+                                             runtime.GetLiveHardwareProbe());
         };
     }
     return row;
@@ -130,7 +135,7 @@ Rows GraphicsRows(const SettingsOffer& offer) {
     const GraphicsHardwareProbe probe = offer.Runtime.GetLiveHardwareProbe();
     return {
         SectionRow{"QUALITY & TEXTURES"},
-        QualityPresetRow(probe, offer.IsMobileLayout),
+        QualityPresetRow(offer, probe),
         PresetImpactRow{},
         IndexRow("3D Texture Resolution", &SettingsData::TextureQuality, {"Quarter (Toaster)", "Half", "Full"}, Knob),
         ToggleRow{"Anisotropic Filtering", &SettingsData::AnisotropicFiltering, Knob},
