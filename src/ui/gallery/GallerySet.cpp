@@ -1,5 +1,6 @@
 #include "ui/gallery/GallerySet.h"
 
+#include "core/ArtBible.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,10 +65,26 @@ constexpr std::array PedestalTiers{
     Tier{"PedestalInnerCollar", 0.002f, 1.66f, 0.008f, true},
 };
 
-Engine::Light& CreateLamp(Engine::SceneObject& root, std::string name, Vec3 position, float range) {
-    auto& lamp = root.CreateChild(std::move(name)).AddComponent<Engine::Light>(Engine::LightType::Point);
-    lamp.GetTransform().SetLocalPosition(position);
-    lamp.Range = range;
+struct Lamp {
+    const char* Name;
+    Vec3 Position;
+    float Range;
+    /// Until the first skin is dressed.
+    Color Tint;
+    float Intensity;
+};
+
+constexpr Lamp KeyLamp{"GalleryKeyLight", {-2.6f, 4.2f, -3.2f}, 14.0f, {1.0f, 0.93f, 0.8f, 1.0f}, 18.0f};
+constexpr Lamp RimLamp{"GalleryRimLight", {2.8f, 2.7f, 2.5f}, 12.0f, Core::ArtBible::ShadowPurple, 14.0f};
+constexpr Lamp FillLamp{"GalleryFillLight", {2.2f, 0.8f, -2.6f}, 11.0f, {0.72f, 0.66f, 0.9f, 1.0f}, 6.5f};
+
+Engine::Light& CreateLamp(Engine::SceneObject& root, const Lamp& spec) {
+    auto& lamp = root.CreateChild(spec.Name).AddComponent<Engine::Light>(Engine::LightType::Point);
+    lamp.GetTransform().SetLocalPosition(spec.Position);
+    lamp.Range = spec.Range;
+    lamp.Tint = spec.Tint;
+    lamp.Intensity = spec.Intensity;
+    lamp.Shadows = Engine::LightShadows::None;
     return lamp;
 }
 
@@ -106,9 +123,7 @@ Engine::MeshRenderer& BuildPedestal(Engine::SceneObject& pedestal) {
 } // namespace
 
 GallerySet::GallerySet(Engine::SceneObject& root)
-    : _key(CreateLamp(root, "GalleryKeyLight", {-2.6f, 4.2f, -3.2f}, 14.0f)),
-      _rim(CreateLamp(root, "GalleryRimLight", {2.8f, 2.7f, 2.5f}, 12.0f)),
-      _fill(CreateLamp(root, "GalleryFillLight", {2.2f, 0.8f, -2.6f}, 11.0f)),
+    : _key(CreateLamp(root, KeyLamp)), _rim(CreateLamp(root, RimLamp)), _fill(CreateLamp(root, FillLamp)),
       _seal(BuildPedestal(root.CreateChild("GildforgePedestal"))) {}
 
 void GallerySet::Dress(const SkinAccents& accents, bool locked) {
