@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Tarnwick::UI {
 
 namespace {
@@ -31,6 +33,7 @@ constexpr Column SecondaryColumn{0.725f, 0.935f};
 constexpr Column ClearColumn{0.942f, 0.996f};
 constexpr Column ResetColumn{0.48f, 0.995f};
 constexpr float ActionRowHeight = 46.0f;
+constexpr int LastLayoutMode = static_cast<int>(KeyboardLayoutPreset::Colemak);
 
 constexpr Color ListeningTint{1.25f, 1.05f, 0.65f, 1.0f};
 constexpr Color RefusalColor{1.0f, 0.56f, 0.42f, 1.0f};
@@ -72,7 +75,7 @@ DropdownRow KeybindSection::KeyboardLayoutRow() {
     const auto options = [this] {
         const KeyboardLayoutPreset detected = _labels.DetectNativeKeyboardLayout();
         std::vector<std::string> names;
-        for (int mode = 0; mode <= static_cast<int>(KeyboardLayoutPreset::Colemak); ++mode) {
+        for (int mode = 0; mode <= LastLayoutMode; ++mode) {
             names.push_back(Layouts::GetDropdownOptionLabel(static_cast<KeyboardLayoutPreset>(mode), detected));
         }
         return names;
@@ -84,10 +87,10 @@ DropdownRow KeybindSection::KeyboardLayoutRow() {
                               Layouts::GetShortLayoutName(_labels.ResolveEffectiveLayout(data))),
                   UiTheme::ChampagneGold);
     };
-    return {.Label = "Keyboard Layout",
-            .Options = options,
-            .Selected = &SettingsData::KeyboardLayoutMode,
-            .Choose = choose};
+    const auto selected = [](const SettingsData& data) {
+        return std::clamp(data.KeyboardLayoutMode, 0, LastLayoutMode);
+    };
+    return {.Label = "Keyboard Layout", .Options = options, .Selected = selected, .Choose = choose};
 }
 
 void KeybindSection::AddHeadings() {
