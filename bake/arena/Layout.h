@@ -77,6 +77,7 @@ enum class FixtureKind {
     Bonfire,
     DragonPyre,
     Menhir,
+    FordStone,
     Boulder,
     Tree,
     LeaningTree,
