@@ -153,7 +153,7 @@ TEST_F(Shading, OnlyBodiesAreInkedAndAnOutgoingModelLosesItsInk) {
 }
 
 TEST_F(Shading, AContactShadowFadesAndShrinksWithAltitudeWhateverItsParentsScale) {
-    const Core::ArenaMapData flat;
+    const Core::ArenaMapData flat{.NavGrid = Testing::OpenGrid(16)};
     Root.GetTransform().SetLocalScale(4.0f);
     MeshRenderer& disc = AddBody("ContactShadowDisc");
 
@@ -175,6 +175,11 @@ TEST_F(Shading, AContactShadowFadesAndShrinksWithAltitudeWhateverItsParentsScale
     }
     EXPECT_THAT(disc.GetTransform().Position(), Near(Vec3{1, 0.022f, 2}));
     EXPECT_FLOAT_EQ(disc.GetTransform().LocalScale().x, 0.5f);
+
+    const auto unmapped = UnitContactShadowUtility::Evaluate({}, {.Position = {1, 3, 2}, .BaseDiameter = 2.0f});
+    EXPECT_EQ(unmapped.Alpha, 1.0f);
+    EXPECT_EQ(unmapped.WorldDiameter, 2.0f);
+    EXPECT_THAT(unmapped.WorldPosition, Near(Vec3{1, 3.022f, 2}));
 }
 
 } // namespace
