@@ -61,9 +61,11 @@ ParticleSettings SwarmSettings(int capacity, Engine::ParticleNoise noise) {
 ParticleSettings RainSettings() {
     ParticleSettings settings;
     settings.Capacity = 540;
-    settings.Shape = {.Kind = Engine::EmitterShape::Form::Box, .Rotation = {90.0f, 0.0f, 0.0f}};
+    settings.Shape = {
+        .Kind = Engine::EmitterShape::Form::Box, .Rotation = {90.0f, 0.0f, 0.0f}, .Scale = {44.0f, 38.0f, 3.0f}};
     settings.StartLifetime = {0.76f, 1.02f};
     settings.StartSize = {0.055f, 0.095f};
+    settings.StartColor = Color{0.7f, 0.84f, 0.98f, 0.28f};
     settings.Look = Engine::ParticleLook::Stretched;
     settings.LengthScale = 2.4f;
     settings.VelocityScale = 0.045f;
@@ -129,10 +131,11 @@ void AmbientParticles::SetSuspended(bool suspended) {
         ForgetWhatIsOwed();
     }
     for (ParticleSystem* system : Systems()) {
-        system->Object().SetActive(!suspended);
         if (suspended) {
             system->StopAndClear();
+            system->Object().SetActive(false);
         } else {
+            system->Object().SetActive(true);
             system->Play();
         }
     }

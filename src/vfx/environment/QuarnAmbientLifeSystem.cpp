@@ -28,13 +28,15 @@ QuarnAmbientLifeSystem::~QuarnAmbientLifeSystem() = default;
 void QuarnAmbientLifeSystem::Tick(const QuarnAtmosphereSample& sample, float dt) {
     ViewFocus view = _focus();
     view.Ground = _focusOverride.value_or(view.Ground);
-    if (dt > 0.0f) {
-        if (!_particlesSuspended) {
-            _particles->Tick(sample, view, dt);
-        }
-        _lights.AgeSpellLights(dt);
+    if (dt > 0.0f && !_particlesSuspended) {
+        _particles->Tick(sample, view, dt);
     }
-    if (dt > 0.0f || _lightMode != Live) {
+    // A capture's lights stand still, spells and all, until it lets them go; live ones keep the last upload through a
+    // pause. Spells burn out even while the budget gives them no light, or raising the quality would relight old ones.
+    if (_lightMode != Live) {
+        EvaluateLocalLightsNow(sample, view.Ground);
+    } else if (dt > 0.0f) {
+        _lights.AgeSpellLights(dt);
         EvaluateLocalLightsNow(sample, view.Ground);
     }
 }

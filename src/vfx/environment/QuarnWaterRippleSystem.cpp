@@ -28,6 +28,8 @@ constexpr float RunningSpeed = 13.0f;
 /// A jump of this much in one frame is a recall, not a step.
 constexpr float TeleportDistance = 8.0f;
 constexpr float FootOffset = 0.22f;
+/// A shorter move in one frame gives no heading to step beside.
+constexpr float MinHeadingDistance = 0.005f;
 
 /// Shrinks a wide ring that would spread over the bank.
 float FitToShore(const Core::ArenaMapData& map, Vec2 center, float endScale) {
@@ -104,7 +106,9 @@ void QuarnWaterRippleSystem::TickStride(Vec2 position, Vec2 movement, float spee
     }
     _wading.DistanceSinceStep = 0.0f;
     _footSide = -_footSide;
-    SpawnRipple(position + Perpendicular(Normalize(movement)) * (FootOffset * _footSide), gait.Ring);
+    const float moved = Length(movement);
+    const Vec2 heading = moved > MinHeadingDistance ? movement / moved : Vec2{};
+    SpawnRipple(position + Perpendicular(heading) * (FootOffset * _footSide), gait.Ring);
     if (_wading.StepSoundCooldown <= 0.0f) {
         _wading.StepSoundCooldown = gait.SoundSpacing;
         _audio.PlaySfx("sfx_water_step", gait.Volume);

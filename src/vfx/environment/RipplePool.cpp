@@ -1,7 +1,9 @@
 #include "vfx/environment/RipplePool.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "vfx/combat/ZarnVfxFactory.h"
 
@@ -15,11 +17,23 @@ constexpr float HeightAboveWater = 0.018f;
 constexpr float SpinSpeed = 14.0f;
 constexpr float FadeInShare = 0.14f;
 
+/// The authored material, or one made on the ripple shader with the ring texture.
+ZarnVfxFactory::MaterialPtr RippleMaterial(Engine::AssetStore& assets) {
+    if (const auto authored = assets.Load<Engine::Material>("VFX/Mat_QuarnWaterRipple")) {
+        return authored->Clone();
+    }
+    auto material = ZarnVfxFactory::CreateMaterial(assets, {}, "Tarnwick/QuarnWaterRipple");
+    if (auto ring = assets.Load<Engine::Texture>("VFX/Tex_WaterRipple")) {
+        material->SetTexture(Engine::BaseMapId, std::move(ring));
+    }
+    material->SetColor(Engine::BaseColorId, Colors::White.WithAlpha(0.65f));
+    return material;
+}
+
 } // namespace
 
 RipplePool::RipplePool(Engine::SceneObject& parent) {
-    const auto material = ZarnVfxFactory::CreateMaterial(parent.GetScene().GetContext().Assets,
-                                                         "VFX/Mat_QuarnWaterRipple", "Tarnwick/QuarnWaterRipple");
+    const auto material = RippleMaterial(parent.GetScene().GetContext().Assets);
     material->SetQueue(RippleQueue);
 
     Engine::SceneObject& root = parent.CreateChild("WaterRipplesRoot");

@@ -20,20 +20,30 @@ int CountValidNormals(const Engine::MeshData& data) {
     return static_cast<int>(std::ranges::count_if(data.Normals, IsUsable));
 }
 
-WeldCounts WriteNormals(const Engine::Mesh& source, const NormalRecipe& recipe, Engine::MeshData& copy) {
-    if (recipe.Mode == Mode::NaiveRecalculateNormals) {
-        return {.FallbackUpVertices = Engine::RecalculateNormals(copy)};
+bool HasNormalForEachVertex(const Engine::MeshData& data) {
+    return !data.Normals.empty() && data.Normals.size() == data.Positions.size();
+}
+
+SmoothNormals NormalsFor(const Engine::Mesh& source, const NormalRecipe& recipe) {
+    switch (recipe.Mode) {
+    case Mode::NaiveRecalculateNormals: return ComputePerIndexNormals(source);
+    case Mode::BlindPositionWeld:
+        return ComputeCreaseAngleWeightedNormals(source, {.CreaseAngleDeg = 180.0f, .RespectSubmeshBoundaries = false});
+    case Mode::Off:
+    case Mode::CreaseAngleWeighted: break;
     }
-    if (recipe.Mode == Mode::Off && !copy.Normals.empty()) {
+    return ComputeCreaseAngleWeightedNormals(
+        source, {Clamp(recipe.Weld.CreaseAngleDeg, 0.0f, 180.0f), recipe.Weld.RespectSubmeshBoundaries});
+}
+
+/// Off keeps the source's normals, unless it has none to keep.
+WeldCounts WriteNormals(const Engine::Mesh& source, const NormalRecipe& recipe, Engine::MeshData& copy) {
+    if (recipe.Mode == Mode::Off && HasNormalForEachVertex(copy)) {
         return {};
     }
-    const WeldRule rule =
-        recipe.Mode == Mode::BlindPositionWeld
-            ? WeldRule{.CreaseAngleDeg = 180.0f, .RespectSubmeshBoundaries = false}
-            : WeldRule{Clamp(recipe.Weld.CreaseAngleDeg, 0.0f, 180.0f), recipe.Weld.RespectSubmeshBoundaries};
-    SmoothNormals smooth = ComputeCreaseAngleWeightedNormals(source, rule);
-    copy.Normals = std::move(smooth.Normals);
-    return smooth.Counts;
+    SmoothNormals rebuilt = NormalsFor(source, recipe);
+    copy.Normals = std::move(rebuilt.Normals);
+    return rebuilt.Counts;
 }
 
 std::string RebuiltName(const Engine::Mesh& source, const NormalRecipe& recipe) {
@@ -61,7 +71,7 @@ void MeasureOutput(const Engine::Mesh& built, NormalBuildStats& stats) {
 
 bool NeedsNormalReconstruction(const Engine::Mesh& mesh) {
     return mesh.VertexCount() > 0 &&
-           (mesh.Data().Normals.empty() || CountValidNormals(mesh.Data()) < mesh.VertexCount() / 2);
+           (!HasNormalForEachVertex(mesh.Data()) || CountValidNormals(mesh.Data()) < mesh.VertexCount() / 2);
 }
 
 MeshNormalAuditInfo AuditMesh(const Engine::Mesh& mesh) {

@@ -113,6 +113,7 @@ void QuarnToonInking::PushGlobalUniforms() {
 }
 
 int QuarnToonInking::Tag(Renderers candidates) {
+    PushGlobalUniforms();
     int tagged = 0;
     for (Renderer* renderer : candidates) {
         const bool eligible = IsEligibleCharacterBodyRenderer(*renderer);

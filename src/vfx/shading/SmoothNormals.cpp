@@ -13,6 +13,64 @@ constexpr float WeldEverythingDeg = 179.9f;
 constexpr float BackToBackCosine = -0.5f;
 constexpr float OutlineCreaseDeg = 135.0f;
 
+using Triangle = std::span<const std::uint32_t, 3>;
+
+/// Calls `visit(subMesh, triangle)` for each triangle of one detail level whose corners are all vertices of the mesh.
+/// A sub-mesh with fewer levels has no triangles at the coarser ones.
+void ForEachTriangle(const Engine::Mesh& mesh, std::size_t level, auto visit) {
+    const auto vertexCount = static_cast<std::uint32_t>(mesh.VertexCount());
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        if (level >= mesh.Data().SubMeshes[static_cast<std::size_t>(subMesh)].Levels.size()) {
+            continue;
+        }
+        const auto indices = mesh.SubMeshIndices(subMesh, static_cast<int>(level));
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Triangle triangle = indices.subspan(first).first<3>();
+            if (std::ranges::all_of(triangle, [vertexCount](std::uint32_t index) { return index < vertexCount; })) {
+                visit(subMesh, triangle);
+            }
+        }
+    }
+}
+
+std::size_t DetailLevelCount(const Engine::Mesh& mesh) {
+    std::size_t levels = 0;
+    for (const Engine::SubMesh& subMesh : mesh.Data().SubMeshes) {
+        levels = std::max(levels, subMesh.Levels.size());
+    }
+    return levels;
+}
+
+/// Coarser detail levels may be built of vertices of their own, which no finer triangle reaches: each vertex takes its
+/// normal from the finest level that uses it. The counts are of those vertices, and of the finest level's triangles.
+template <typename LevelSolver, typename... Options>
+SmoothNormals SolveFinestFirst(const Engine::Mesh& mesh, const Options&... options) {
+    const auto vertexCount = static_cast<std::size_t>(mesh.VertexCount());
+    SmoothNormals result{.Normals = std::vector<Vec3>(vertexCount)};
+    std::vector<bool> isSolved(vertexCount);
+    std::size_t unsolved = vertexCount;
+    for (std::size_t level = 0; level < DetailLevelCount(mesh) && unsolved > 0; ++level) {
+        LevelSolver solver(mesh, level, options...);
+        if (level == 0) {
+            result.Counts.DegenerateTriangles = solver.DegenerateTriangles();
+        }
+        for (std::uint32_t index = 0; index < vertexCount; ++index) {
+            if (!isSolved[index] && solver.Touches(index)) {
+                result.Normals[index] = solver.NormalOf(index, result.Counts);
+                isSolved[index] = true;
+                --unsolved;
+            }
+        }
+    }
+    for (std::size_t index = 0; index < vertexCount; ++index) {
+        if (!isSolved[index]) {
+            result.Normals[index] = Axis::Up;
+            ++result.Counts.FallbackUpVertices;
+        }
+    }
+    return result;
+}
+
 struct SpatialVertexKey {
     int SubMesh;
     int X;
@@ -37,32 +95,56 @@ float SafeCornerAngle(Vec3 edgeA, Vec3 edgeB) {
     return lengths < 1e-10f ? 0.01f : std::max(std::acos(Clamp(Dot(edgeA, edgeB) / lengths, -1.0f, 1.0f)), 0.0001f);
 }
 
-/// Gathers the corners of a mesh's triangles by position, then merges those that the rule lets share a normal.
+/// Gathers the corners of one detail level's triangles by position, then merges those that the rule lets share a
+/// normal.
 class Welder {
 public:
-    Welder(const Engine::Mesh& mesh, WeldRule rule)
+    Welder(const Engine::Mesh& mesh, std::size_t level, WeldRule rule)
         : _positions(mesh.Data().Positions), _weldsEverything(rule.CreaseAngleDeg >= WeldEverythingDeg),
           _creaseCosine(std::cos(Radians(rule.CreaseAngleDeg))), _vertices(_positions.size()) {
         _corners.reserve(3 * static_cast<std::size_t>(mesh.TriangleCount()));
         _newestCornerAt.reserve(_positions.size());
-        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
-            const auto indices = mesh.SubMeshIndices(subMesh);
-            for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-                AddTriangle(indices.subspan(first).first<3>(), rule.RespectSubmeshBoundaries ? subMesh : 0);
-            }
-        }
+        ForEachTriangle(mesh, level, [&](int subMesh, Triangle triangle) {
+            AddTriangle(triangle, rule.RespectSubmeshBoundaries ? subMesh : 0);
+        });
         for (Vertex& vertex : _vertices) {
             const float length = Length(vertex.WeightedSum);
             vertex.OwnNormal = length > 1e-8f ? vertex.WeightedSum / length : Axis::Up;
         }
     }
 
-    SmoothNormals Merge() {
-        std::vector<Vec3> normals(_vertices.size());
-        for (std::uint32_t index = 0; index < normals.size(); ++index) {
-            normals[index] = MergedNormal(index);
+    int DegenerateTriangles() const { return _degenerateTriangles; }
+    bool Touches(std::uint32_t index) const { return _vertices[index].SubMeshKey != None; }
+
+    /// Only for a vertex that it touches.
+    Vec3 NormalOf(std::uint32_t index, WeldCounts& counts) const {
+        const Vertex& vertex = _vertices[index];
+        Vec3 sum = vertex.WeightedSum;
+        bool welded = false;
+        bool keptHardEdge = false;
+        for (int at = _newestCornerAt.at({vertex.SubMeshKey, _positions[index]}); at != None; at = _corners[at].Next) {
+            const CornerNode& corner = _corners[at];
+            if (corner.VertexIndex == index) {
+                continue;
+            }
+            const float agreement = std::min(Dot(vertex.OwnNormal, corner.FaceNormal),
+                                             Dot(vertex.OwnNormal, _vertices[corner.VertexIndex].OwnNormal));
+            if (_weldsEverything || agreement >= _creaseCosine) {
+                sum += corner.FaceNormal * corner.Weight;
+                welded = true;
+            } else {
+                keptHardEdge = true;
+                counts.BackToBackRejectedPairs += agreement < BackToBackCosine ? 1 : 0;
+            }
         }
-        return {std::move(normals), _counts};
+        counts.WeldedSeamVertices += welded ? 1 : 0;
+        counts.PreservedHardEdgeVertices += keptHardEdge ? 1 : 0;
+
+        if (const float length = Length(sum); length > 1e-6f && std::isfinite(length)) {
+            return sum / length;
+        }
+        ++counts.FallbackUpVertices;
+        return vertex.OwnNormal;
     }
 
 private:
@@ -83,11 +165,11 @@ private:
         int Next;
     };
 
-    void AddTriangle(std::span<const std::uint32_t, 3> triangle, int subMeshKey) {
+    void AddTriangle(Triangle triangle, int subMeshKey) {
         const auto point = [&](std::size_t corner) { return _positions[triangle[corner % 3]]; };
         const Vec3 area = Cross(point(1) - point(0), point(2) - point(0));
         if (Length(area) < 1e-10f) {
-            ++_counts.DegenerateTriangles;
+            ++_degenerateTriangles;
             return;
         }
         const Vec3 faceNormal = area / Length(area);
@@ -104,54 +186,58 @@ private:
         }
     }
 
-    Vec3 MergedNormal(std::uint32_t index) {
-        const Vertex& vertex = _vertices[index];
-        if (vertex.SubMeshKey == None) {
-            ++_counts.FallbackUpVertices;
-            return Axis::Up;
-        }
-
-        Vec3 sum = vertex.WeightedSum;
-        bool welded = false;
-        bool keptHardEdge = false;
-        for (int at = _newestCornerAt.at({vertex.SubMeshKey, _positions[index]}); at != None; at = _corners[at].Next) {
-            const CornerNode& corner = _corners[at];
-            if (corner.VertexIndex == index) {
-                continue;
-            }
-            const float agreement = std::min(Dot(vertex.OwnNormal, corner.FaceNormal),
-                                             Dot(vertex.OwnNormal, _vertices[corner.VertexIndex].OwnNormal));
-            if (_weldsEverything || agreement >= _creaseCosine) {
-                sum += corner.FaceNormal * corner.Weight;
-                welded = true;
-            } else {
-                keptHardEdge = true;
-                _counts.BackToBackRejectedPairs += agreement < BackToBackCosine ? 1 : 0;
-            }
-        }
-        _counts.WeldedSeamVertices += welded ? 1 : 0;
-        _counts.PreservedHardEdgeVertices += keptHardEdge ? 1 : 0;
-
-        if (const float length = Length(sum); length > 1e-6f && std::isfinite(length)) {
-            return sum / length;
-        }
-        ++_counts.FallbackUpVertices;
-        return vertex.OwnNormal;
-    }
-
     std::span<const Vec3> _positions;
     bool _weldsEverything;
     float _creaseCosine;
     std::vector<Vertex> _vertices;
     std::vector<CornerNode> _corners;
     std::unordered_map<SpatialVertexKey, int, SpatialVertexKey::Hash> _newestCornerAt;
-    WeldCounts _counts;
+    int _degenerateTriangles = 0;
+};
+
+/// Each vertex on its own, from the area-weighted faces that use its index: every split vertex keeps its seam.
+class ByIndex {
+public:
+    ByIndex(const Engine::Mesh& mesh, std::size_t level)
+        : _sums(static_cast<std::size_t>(mesh.VertexCount())), _isTouched(_sums.size()) {
+        const std::span<const Vec3> positions = mesh.Data().Positions;
+        ForEachTriangle(mesh, level, [&](int /*subMesh*/, Triangle triangle) {
+            const Vec3 first = positions[triangle[0]];
+            const Vec3 weighted = Cross(positions[triangle[1]] - first, positions[triangle[2]] - first);
+            for (const std::uint32_t index : triangle) {
+                _sums[index] += weighted;
+                _isTouched[index] = true;
+            }
+        });
+    }
+
+    static int DegenerateTriangles() { return 0; }
+    bool Touches(std::uint32_t index) const { return _isTouched[index]; }
+
+    Vec3 NormalOf(std::uint32_t index, WeldCounts& counts) const {
+        // Not Normalize: the sum over a few tiny triangles is far below its cut-off, and still a direction.
+        const float length = Length(_sums[index]);
+        const Vec3 normal = length > 0.0f ? _sums[index] / length : Vec3{};
+        if (const float squared = LengthSquared(normal); std::isfinite(squared) && squared > 0.000001f) {
+            return normal;
+        }
+        ++counts.FallbackUpVertices;
+        return Axis::Up;
+    }
+
+private:
+    std::vector<Vec3> _sums;
+    std::vector<bool> _isTouched;
 };
 
 } // namespace
 
 SmoothNormals ComputeCreaseAngleWeightedNormals(const Engine::Mesh& mesh, WeldRule rule) {
-    return Welder(mesh, rule).Merge();
+    return SolveFinestFirst<Welder>(mesh, rule);
+}
+
+SmoothNormals ComputePerIndexNormals(const Engine::Mesh& mesh) {
+    return SolveFinestFirst<ByIndex>(mesh);
 }
 
 std::vector<Vec4> ComputeSmoothOutlineTangents(const Engine::Mesh& mesh) {

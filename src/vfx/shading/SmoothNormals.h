@@ -29,8 +29,13 @@ struct SmoothNormals {
     WeldCounts Counts;
 };
 
-/// One normal for each vertex, from the finest detail level's faces weighted by their corner angles.
+/// One normal for each vertex, from its faces weighted by their corner angles. A vertex takes the faces of the finest
+/// detail level that uses it; one that no triangle uses points up.
 SmoothNormals ComputeCreaseAngleWeightedNormals(const Engine::Mesh& mesh, WeldRule rule);
+
+/// One normal for each vertex, from the area-weighted faces that use its own index, so that no seam is welded. The
+/// detail levels count as above.
+SmoothNormals ComputePerIndexNormals(const Engine::Mesh& mesh);
 
 /// Normals that are smooth across hard edges and seams, so that an outline pushed out along them stays closed.
 std::vector<Vec4> ComputeSmoothOutlineTangents(const Engine::Mesh& mesh);

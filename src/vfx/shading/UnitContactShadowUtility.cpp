@@ -48,7 +48,10 @@ ContactShadowPlacement Evaluate(const Core::ArenaMapData& map, const ContactShad
     }
 
     const Vec2 spot = ToGround(unit.Position);
-    const Core::GroundGeometry ground = map.SampleGroundGeometry(spot, Clamp(0.42f * unit.BaseDiameter, 0.45f, 1.85f));
+    // Without a floor to read, the unit stands on flat ground wherever it is.
+    const Core::GroundGeometry ground =
+        map.NavGrid.IsValid() ? map.SampleGroundGeometry(spot, Clamp(0.42f * unit.BaseDiameter, 0.45f, 1.85f))
+                              : Core::GroundGeometry{.CenterY = unit.Position.y};
     const float slope = AngleBetween(Axis::Up, ground.Normal);
     const float altitude = unit.Position.y - ground.CenterY;
     const float alpha = Clamp01(AltitudeFade(altitude, ground) * TerrainFade(unit.BaseDiameter, slope, ground));

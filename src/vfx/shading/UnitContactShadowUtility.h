@@ -39,7 +39,7 @@ namespace UnitContactShadowUtility {
 inline constexpr Engine::PropertyId PropInstanceAlpha{"_InstanceAlpha"};
 
 /// Lays the disc on the ground. It fades as the unit rises or sinks, and wherever a flat disc would cut into the
-/// ground or hang over an edge.
+/// ground or hang over an edge. On a map without a nav grid it lies flat under the unit, at full strength.
 ContactShadowPlacement Evaluate(const Core::ArenaMapData& map, const ContactShadowCaster& unit);
 
 /// `disc` is a unit quad; `renderer`, which may be null, takes the alpha.

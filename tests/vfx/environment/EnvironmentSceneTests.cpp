@@ -253,6 +253,28 @@ TEST_F(EnvironmentScene, ACaptureCanStillTheAirAndTheLightsAndLetThemGo) {
     EXPECT_EQ(life.LastUploadedLocalLights().Count, 4);
 }
 
+TEST_F(EnvironmentScene, ASpellLightWaitsOutACaptureButBurnsOutUnseenAtTheLowestQuality) {
+    auto& atmosphere = Atmosphere();
+    QuarnAmbientLifeSystem& life = atmosphere.AmbientLife();
+    const auto isSpellLit = [&] { return life.LastUploadedLocalLights().Positions[0] == Vec4(0, 1.15f, 0, 0.01f); };
+
+    life.SetLocalLightEvaluationMode(QuarnLocalLightEvalMode::FrozenPhase);
+    atmosphere.TriggerSpellLight({}, Colors::White, 2.0f, 10.0f, 0.5f);
+    runtime.RunSeconds(1.0f);
+    EXPECT_FALSE(isSpellLit());
+    life.RestoreDefaultQaOverrides();
+    runtime.RunFrames();
+    EXPECT_TRUE(isSpellLit());
+
+    atmosphere.ApplyQualityPreset(0);
+    atmosphere.TriggerSpellLight({}, Colors::White, 2.0f, 10.0f, 0.5f);
+    runtime.RunSeconds(1.0f);
+    atmosphere.ApplyQualityPreset(3);
+    runtime.RunFrames();
+    EXPECT_FALSE(isSpellLit());
+    EXPECT_GT(life.LastUploadedLocalLights().Count, 0);
+}
+
 TEST_F(EnvironmentScene, WadingSplashesOnceAndThenRingsWithEachStride) {
     Ripples();
     MoveTo(45.0f, 10.0f);

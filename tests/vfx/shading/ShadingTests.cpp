@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "support/Matchers.h"
+#include "support/NavGrids.h"
 #include "support/TestRuntime.h"
 #include "vfx/shading/QuarnToonInking.h"
 #include "vfx/shading/UnitContactShadowUtility.h"
@@ -56,12 +57,32 @@ TEST(NormalReconstruction, TheCreaseAngleAndSubMeshesDecideWhatIsWelded) {
     EXPECT_EQ(stats.degenerateTriangles, 1);
 }
 
+TEST(NormalReconstruction, VerticesOfACoarserLevelTakeTheFacesOfThatLevel) {
+    // The finest level is a floor; the coarser one is a wall of vertices of its own, and a triangle that points past
+    // the end of the vertices.
+    const Engine::Mesh mesh(
+        Engine::MeshData{.Positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+                         .Indices = {0, 1, 2, 3, 4, 5, 3, 4, 9},
+                         .SubMeshes = {{.Levels = {{0, 3}, {3, 6}}}}});
+    const Vec3 wall{0, 0, -1};
+    for (const Mode mode : {Mode::CreaseAngleWeighted, Mode::NaiveRecalculateNormals, Mode::BlindPositionWeld}) {
+        const auto [built, stats] = BuildNormalMesh(mesh, {.Mode = mode, .IncludeOutlineTangents = true});
+        EXPECT_THAT(built->Data().Normals, testing::ElementsAre(Near(Axis::Up), Near(Axis::Up), Near(Axis::Up),
+                                                                Near(wall), Near(wall), Near(wall)));
+        EXPECT_THAT(built->Data().Tangents[4], Near(Vec4(wall, 1.0f)));
+        EXPECT_EQ(stats.fallbackUpVertices, 0);
+        EXPECT_EQ(stats.weldedSeamVertices, 0) << "nothing welds across levels";
+    }
+}
+
 TEST(NormalReconstruction, IsNeededWhenFewerThanHalfTheNormalsAreUsable) {
     Engine::MeshData data = Fold()->Data();
     data.Normals = {Axis::Up, Axis::Up, Axis::Up, {}, {}, {0.001f, 0, 0}, Vec3(Infinity)};
     EXPECT_FALSE(NeedsNormalReconstruction(Engine::Mesh(data)));
     data.Normals[0] = {};
     EXPECT_TRUE(NeedsNormalReconstruction(Engine::Mesh(data)));
+    data.Normals.assign(6, Axis::Up);
+    EXPECT_TRUE(NeedsNormalReconstruction(Engine::Mesh(data))) << "one normal short";
 }
 
 struct Shading : testing::Test {
@@ -145,7 +166,7 @@ TEST_F(Shading, OnlyBodiesAreInkedAndAnOutgoingModelLosesItsInk) {
 }
 
 TEST_F(Shading, AContactShadowFadesAndShrinksWithAltitudeWhateverItsParentsScale) {
-    const Core::ArenaMapData flat;
+    const Core::ArenaMapData flat{.NavGrid = Testing::OpenGrid(16)};
     Root.GetTransform().SetLocalScale(4.0f);
     MeshRenderer& disc = AddBody("ContactShadowDisc");
 
@@ -167,6 +188,11 @@ TEST_F(Shading, AContactShadowFadesAndShrinksWithAltitudeWhateverItsParentsScale
     }
     EXPECT_THAT(disc.GetTransform().Position(), Near(Vec3{1, 0.022f, 2}));
     EXPECT_FLOAT_EQ(disc.GetTransform().LocalScale().x, 0.5f);
+
+    const auto unmapped = UnitContactShadowUtility::Evaluate({}, {.Position = {1, 3, 2}, .BaseDiameter = 2.0f});
+    EXPECT_EQ(unmapped.Alpha, 1.0f);
+    EXPECT_EQ(unmapped.WorldDiameter, 2.0f);
+    EXPECT_THAT(unmapped.WorldPosition, Near(Vec3{1, 3.022f, 2}));
 }
 
 } // namespace
