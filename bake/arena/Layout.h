@@ -77,7 +77,6 @@ enum class FixtureKind {
     Bonfire,
     DragonPyre,
     Menhir,
-    FordStone,
     Boulder,
     Tree,
     LeaningTree,
