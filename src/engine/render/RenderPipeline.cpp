@@ -48,8 +48,7 @@ public:
 
 private:
     void PaintCameras(ShaderClock clock) {
-        std::erase_if(_cameraPainters,
-                      [this](const auto& entry) { return std::ranges::count(_world.Cameras(), entry.first) == 0; });
+        HandOverPainters();
         if (_world.Cameras().empty()) {
             return;
         }
@@ -70,6 +69,34 @@ private:
             PainterOf(*camera).Paint(*camera, _frame, clock);
         }
         SetSrgbWrites(false);
+    }
+
+    /// The painters of cameras that have gone pass to those that have come, so that a change of scene reuses their
+    /// targets instead of holding the old and the new at once. On a software renderer one multisampled picture is
+    /// tens of megabytes, and the old is freed only once the frames that used it are finished.
+    void HandOverPainters() {
+        const auto isShown = [this](const Camera* camera) { return std::ranges::count(_world.Cameras(), camera) > 0; };
+        std::vector<const Camera*> gone;
+        for (const auto& [camera, painter] : _cameraPainters) {
+            if (!isShown(camera)) {
+                gone.push_back(camera);
+            }
+        }
+        for (const Camera* camera : _world.Cameras()) {
+            if (gone.empty()) {
+                break;
+            }
+            if (!_cameraPainters.contains(camera)) {
+                auto painter = _cameraPainters.extract(gone.back());
+                gone.pop_back();
+                painter.key() = camera;
+                painter.mapped().ForgetHistory();
+                _cameraPainters.insert(std::move(painter));
+            }
+        }
+        for (const Camera* camera : gone) {
+            _cameraPainters.erase(camera);
+        }
     }
 
     CameraPainter& PainterOf(const Camera& camera) {

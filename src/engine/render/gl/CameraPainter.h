@@ -12,6 +12,8 @@ public:
     CameraPainter(GraphicsDevice& device, ScenePainter& scenePainter, const RenderWorld& world, AssetStore& assets);
 
     void Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock);
+    /// Readies it for another camera: the targets stay, what was seen through the last one goes.
+    void ForgetHistory() { _smoother.ForgetHistory(); }
 
 private:
     View ViewOf(const Camera& camera, IVec2 outputSize) const;

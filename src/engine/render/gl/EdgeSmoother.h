@@ -18,6 +18,9 @@ public:
     /// `picture` and `output` have the size of the view.
     void Draw(const Camera& camera, const View& view, GLuint picture, GLuint depth, const RenderTarget& output);
 
+    /// The next temporal frame starts afresh, as for a camera that has only just come.
+    void ForgetHistory() { _previousViewProjection.reset(); }
+
 private:
     void DrawSmaa(SmaaQuality quality, GLuint picture, const RenderTarget& output);
     /// Blends the picture into the history, and returns the result.
