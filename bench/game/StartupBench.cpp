@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -16,8 +16,8 @@ using Seconds = std::chrono::duration<double>;
 
 /// The whole game as a player launches it, drawing off screen at 1920×1080 on a fresh save. The splash is left out.
 std::unique_ptr<Testing::TestGame> Launch() {
-    return std::make_unique<Testing::TestGame>(Testing::TestOptions{.Assets = Testing::AssetSource::Game,
-                                                                    .Draws = true});
+    return std::make_unique<Testing::TestGame>(
+        Testing::TestOptions{.Assets = Testing::AssetSource::Game, .Draws = true});
 }
 
 /// Waits for the frame just drawn to be finished, as a swap of the window's buffers would.
