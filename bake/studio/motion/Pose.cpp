@@ -117,6 +117,14 @@ Pose Pose::operator+(const Pose& other) const {
     return sum;
 }
 
+Pose Pose::Unmoved() const {
+    Pose unmoved = *this;
+    for (Change& change : unmoved._changes) {
+        change.Move = Vec3(0.0f);
+    }
+    return unmoved;
+}
+
 Pose Pose::operator*(float weight) const {
     Pose scaled;
     for (Bone bone = 0; bone < _changes.size(); ++bone) {

@@ -39,6 +39,8 @@ public:
     Pose Flipped(const Skeleton& rig) const;
     /// With what each side does also done by the other.
     Pose Both(const Skeleton& rig) const;
+    /// The turns and scales alone: nothing moved, and no foot or hand placed.
+    Pose Unmoved() const;
 
     Change operator[](Bone bone) const { return bone < _changes.size() ? _changes[bone] : Change(); }
     Pose operator+(const Pose& other) const;
