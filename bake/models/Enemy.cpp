@@ -123,10 +123,23 @@ Clip Striking(std::string name, const Blow& blow, const Pose& opening, const Pos
         .Plus(blow.Stance);
 }
 
+/// Whatever way a death was keyed to fall, the body comes to rest on the ground and not through it: each frame is
+/// lifted by as much as it would reach below the lowest point of the creature at rest.
+void RestOnTheGround(const Model& model, Take& death) {
+    const float floor = std::min(model.Body.Box().Min.y, 0.0f);
+    for (Frame& frame : death.Frames) {
+        const float lowest = model.Body.Skinned(SkinMatrices(model.Rig, frame)).Box().Min.y;
+        frame[Skeleton::Root].Position.y += std::max(floor - lowest, 0.0f);
+    }
+}
+
 } // namespace
 
 void WriteEnemy(Job& job, const EnemyDesign& design, const Sculpture& body, const std::vector<Clip>& clips) {
-    const Model model(design.Name, body.ToMesh(job, MeshingFor(design.Build)), body.Rig(), clips);
+    Model model(design.Name, body.ToMesh(job, MeshingFor(design.Build)), body.Rig(), clips);
+    if (const auto death = std::ranges::find(model.Takes, "death", &Take::Name); death != model.Takes.end()) {
+        RestOnTheGround(model, *death);
+    }
     const std::string path = "Enemies/Enemy_" + design.Name;
     job.Write(path + ".glb", EncodeGlb(model));
     job.Write(path + ".json", TemplateOf(design, model, path).ToText());
@@ -145,9 +158,10 @@ Clip AttackClip(const Blow& blow) {
 Clip SpellClip(const Blow& blow) {
     if (IsSplit(blow)) {
         constexpr float Handover = SpellLockSeconds * OneShotSpeed;
-        // A dip the other way first; and the coil is held a little past the handover, to cover the cross-fade.
+        // A dip the other way first, which leaves the feet where they stand; and the coil is held a little past the
+        // handover, to cover the cross-fade.
         return Keyed("spell", {{0.0f, Pose()},
-                               {0.08f, blow.Coil * -0.08f},
+                               {0.08f, blow.Coil.Unmoved() * -0.08f},
                                {Handover - 0.06f, blow.Coil},
                                {Handover + 0.12f, blow.Coil}})
             .Plus(blow.Stance);

@@ -228,7 +228,9 @@ std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
         Loop("run", trot.Seconds, run).Plus(stance),
         AttackClip(charge),
         SpellClip(charge),
-        Reeling("stun", trunk).Plus(stance).Plus(Pose().Turn(bones.Jaw, {20, 0, 0}).Turn(bones.Roof, {0, 12, 9})),
+        Reeling("stun", trunk)
+            .Plus(stance)
+            .Plus(Pose().Turn(bones.Head, {-16, 0, 0}).Turn(bones.Jaw, {20, 0, 0}).Turn(bones.Roof, {0, 12, 9})),
         DeathClip(fall),
     };
 }
