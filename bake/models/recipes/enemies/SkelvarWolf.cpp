@@ -1,5 +1,6 @@
-// A lean, frost-grey moor wolf that has lain so long in the heather that the heather took root: a pink mane from ears
-// to withers, and a sprig of it for a tail. Head low and shoulders high, it always looks about to spring.
+// A lean, storm-blue moor wolf that has lain so long in the winter heather that the heather took root: a rust-brown
+// mane from ears to withers, and a sprig of it for a tail. Head low and shoulders high, it always looks about to
+// spring.
 
 #include "bake/models/Enemy.h"
 
@@ -7,11 +8,11 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Fur = Matte(0x8C9CC4).To(0xBCC8E4);
-constexpr Pigment Stocking = Matte(0xA0AED0).To(0x3C3C64);
-constexpr Pigment Paw = Matte(0x3C3C64);
+constexpr Pigment Fur = Matte(0x5C7CB8).To(0xB4CCEC);
+constexpr Pigment Stocking = Matte(0x88A4D4).To(0x2C3458);
+constexpr Pigment Paw = Matte(0x2C3458);
 constexpr Pigment Cream = Matte(0xFAF2E4);
-constexpr Pigment Heather = Matte(0x7A2C80).To(0xF888D0);
+constexpr Pigment Heather = Matte(0x7C2E1C).To(0xF0A040);
 constexpr Pigment Night = Matte(0x221A38);
 constexpr Pigment Amber = Glowing(0xFFD83C, 0.7);
 constexpr Pigment Tongue = Matte(0xC03858);
@@ -53,7 +54,7 @@ void SculptHead(Sculpture& model, const Bones& bones) {
         .AddBoth(ear.Flattened({0.3, 0.3, 1}, 0.55))
         .Paint(Night, eye.Grown(0.017).Mirrored())
         .Paint(Amber, eye.Mirrored())
-        .Paint(Matte(0xE078B8), Taper({0.165, 0.86, 0.57}, 0.046, {0.235, 0.95, 0.5}, 0.018).Mirrored());
+        .Paint(Matte(0xC86A48), Taper({0.165, 0.86, 0.57}, 0.046, {0.235, 0.95, 0.5}, 0.018).Mirrored());
     model.AddPair("Brow", Paw, bones.Head)
         .Ink(0.4)
         .Add(Taper({0.045, 0.775, 0.742}, 0.02, {0.175, 0.825, 0.63}, 0.024));
@@ -105,7 +106,7 @@ void SculptBody(Sculpture& model, const Bones& bones) {
             {{{0, 0.58, -0.5}, 0.05}, {{0, 0.57, -0.72}, 0.105}, {{0, 0.66, -0.92}, 0.11}, {{0, 0.88, -1.08}, 0.01}}))
         .On(bones.Tail[1])
         .AddBoth(lock({0.02, 0.6, -0.82}, {0.17, 0.68, -1.08}, 0.08))
-        .Paint(Matte(0xB04CA0).To(0xF888D0), Ball({0, 0.76, -1.1}, 0.29));
+        .Paint(Heather, Ball({0, 0.76, -1.1}, 0.29));
 }
 
 std::vector<Clip> Animate(const Skeleton& rig, const Bones& bones) {
