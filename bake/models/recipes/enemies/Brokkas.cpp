@@ -59,6 +59,7 @@ struct Lobe {
 
 void SculptLobe(const std::function<Piece&(const char*, Pigment)>& add, const Lobe& at, float scowl) {
     const Vec3 eye{0, 0.13, 0.36};
+    const Vec3 mouth{0, -0.17, 0.45};
     const Shape lid = Block(eye + Vec3{0, 0.31, 0}, {0.5, 0.2, 0.4}).TurnedAbout(eye, {0, 0, scowl});
     add("Turf", Peat)
         .Faceted(0.5)
@@ -69,8 +70,9 @@ void SculptLobe(const std::function<Piece&(const char*, Pigment)>& add, const Lo
         .Paint(Night, at(Egg(eye, {0.22, 0.19, 0.25}).Without(lid.Moved({0, 0.04, 0}))))
         .Paint(Sap, at(Egg(eye, {0.16, 0.135, 0.2}).Without(lid)))
         .Paint(Night, at(Egg(eye - Vec3{0, 0.015, 0}, {0.04, 0.085, 0.2})))
-        .Paint(Night,
-               at(Scribble({0, -0.2, 0.45}, {{-0.27, -0.02}, {-0.1, 0.02}, {0.1, 0.02}, {0.26, -0.05}}, 0.065, 0.5)));
+        .Paint(Night, at(Plate(mouth, {{-0.28, 0.03}, {0.25, 0.0}, {0.21, -0.09}, {0.04, -0.15}, {-0.17, -0.12}}, 0.5)))
+        .Paint(Ivory, at(Plate(mouth, {{-0.2, 0.02}, {-0.1, 0.015}, {-0.15, -0.065}}, 0.5)))
+        .Paint(Ivory, at(Plate(mouth, {{0.0, 0.01}, {0.11, 0.005}, {0.06, -0.07}}, 0.5)));
     add("Brow", Flint)
         .Faceted()
         .Add(at(Stone(eye + Vec3{0, 0.175, 0}, {0.25, 0.055, 0.1}, 2).TurnedAbout(eye, {0, 0, scowl})));
