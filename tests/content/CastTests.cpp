@@ -1,8 +1,11 @@
 #include "core/horde/EnemyArchetypeDefinition.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Model.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "skins/SkinAnimationClipResolver.h"
 #include "support/Matchers.h"
 #include "support/TestRuntime.h"
@@ -133,6 +136,41 @@ TEST_P(EnemyTemplate, HasTheSizeClipsAndChildrenOfItsKind) {
     ExpectClips(*visual->MountedModel, enemy->Components[0]);
     ExpectOverlays(*enemy);
     EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
+}
+
+/// The lowest point of the skinned body as the bones stand now.
+float LowestPoint(const Engine::SkinnedMeshRenderer& body) {
+    const Engine::MeshData& mesh = body.GetMesh()->Data();
+    float lowest = std::numeric_limits<float>::max();
+    for (std::size_t index = 0; index < mesh.Positions.size(); ++index) {
+        Mat4 skin(0.0f);
+        for (int joint = 0; joint < 4; ++joint) {
+            skin += body.SkinMatrix(mesh.Joints[index][static_cast<std::size_t>(joint)]) * mesh.Weights[index][joint];
+        }
+        lowest = std::min(lowest, TransformPoint(skin, mesh.Positions[index]).y);
+    }
+    return lowest;
+}
+
+TEST_P(EnemyTemplate, KeepsTheBodyOutOfTheGroundInEveryClip) {
+    Engine::SceneObject* enemy = _runtime.GetScene().Instantiate(fmt::format("Enemies/Enemy_{}", ToString(_id)));
+    ASSERT_TRUE(enemy);
+    auto* player = enemy->GetComponentInChildren<Engine::AnimationPlayer>();
+    const auto* body = enemy->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+    ASSERT_TRUE(player && body);
+    // Roots may stand in the ground; nothing may go deeper than the model stands at rest.
+    const float floor = std::min(body->GetMesh()->LocalBounds().Min.y, 0.0f) - 0.04f * _preset.TargetVisualHeight;
+    for (Engine::ClipState& clip : player->States()) {
+        constexpr int Samples = 12;
+        for (int sample = 0; sample <= Samples; ++sample) {
+            player->Stop();
+            clip.Enabled = true;
+            clip.Weight = 1.0f;
+            clip.Time = clip.Length() * static_cast<float>(sample) / Samples;
+            player->Sample();
+            EXPECT_GE(LowestPoint(*body), floor) << clip.Name() << " at " << clip.Time << " s";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, EnemyTemplate, testing::Range(0, Core::EnemyArchetypeCount), [](const auto& kind) {
