@@ -38,15 +38,15 @@ Bones Rig(Skeleton& rig) {
 }
 
 void SculptHead(Sculpture& model, const Bones& bones) {
-    const Shape eye = Plate({0, 0.48, 0.58}, {{0.04, 0}, {0.2, 0.085}, {0.195, -0.01}, {0.1, -0.05}}, 0.26);
+    const Shape eye = Plate({0, 0.5, 0.62}, {{0.04, -0.01}, {0.245, 0.115}, {0.235, -0.01}, {0.12, -0.06}}, 0.3);
     model.Add("Head", Glass, bones.Head)
         .Detail(1.3)
         .Blend(0.05)
-        .Add(Egg({0, 0.43, 0.42}, {0.24, 0.17, 0.23}))
+        .Add(Egg({0, 0.45, 0.43}, {0.29, 0.2, 0.27}))
         .AddBoth(Taper({0.14, 0.44, 0.4}, 0.1, {0.39, 0.55, 0.2}, 0.012))
         .Paint(Night, eye.Grown(0.022).Mirrored())
         .Paint(Spark, eye.Mirrored())
-        .Paint(Spark, Block({0, 0.6, 0.44}, {0.04, 0.1, 0.04}).Turned({0, 45, 0}));
+        .Paint(Spark, Block({0, 0.64, 0.42}, {0.045, 0.1, 0.045}).Turned({0, 45, 0}));
     model.AddPair("Fang", Edge, bones.Fangs.Right)
         .Ink(0.7)
         .Add(Thorn({0.12, 0.33, 0.55}, {0.24, 0.29, 0.76}, {0.05, 0.27, 0.85}, 0.052));
