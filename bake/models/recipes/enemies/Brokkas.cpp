@@ -7,7 +7,7 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-constexpr Pigment Peat = Matte(0x542C2C).To(0x945434);
+constexpr Pigment Peat = Matte(0x4A2230).To(0xA0482C);
 constexpr Pigment Root = Matte(0x8A5A3A).To(0xD8AC74);
 constexpr Pigment Lichen = Matte(0x4CB4A4).To(0xB0F0D0);
 constexpr Pigment Flint = Matte(0x8488A4).To(0xCCD0E0);
