@@ -12,7 +12,7 @@ constexpr Pigment Robe = Glowing(0xFFCC2C, 0.18).To(0xFFF060);
 constexpr Pigment Trim = Matte(0xB42A48);
 constexpr Pigment Clay = Matte(0xF0B478).To(0xFFDCA0);
 constexpr Pigment Soot = Matte(0x351628);
-constexpr Pigment Ember = Glowing(0xFFF08A);
+constexpr Pigment Ember = Glowing(0xFF8A1C).To(0xFFE050);
 constexpr Pigment Fire = Glowing(0xFFE45C).To(0xFF3C4A);
 constexpr Pigment Iron = Glossy(0x4C2840).To(0x8C3C4C);
 
