@@ -3,6 +3,8 @@
 #include "engine/render/gl/GraphicsDevice.h"
 #include "engine/render/gl/RenderTarget.h"
 
+#include <algorithm>
+
 namespace Tarnwick::Engine {
 
 /// Spreads the light that is brighter than a threshold into a wide, soft glow.
@@ -12,6 +14,8 @@ public:
 
     /// Returns the texture that holds the glow.
     GLuint Draw(const RenderTarget& scene, float threshold);
+    /// Frees the targets until the next glow.
+    void Release() { std::ranges::for_each(_levels, &RenderTarget::Release); }
 
 private:
     void Filter(PropertyId pass, const RenderTarget& source, float reachInTexels);

@@ -48,12 +48,16 @@ void CameraPainter::Paint(const Camera& camera, const RenderTarget& output, Shad
     view.Jitter = _smoother.BeginFrame(camera);
     PaintScene(camera, view, clock);
 
+    // What the settings no longer need goes at once: a picture of the screen's size is megabytes.
     const bool isScaled = view.Pixels != output.Spec().Size;
     if (isScaled) {
         _unscaled.Prepare({.Size = view.Pixels});
+    } else {
+        _unscaled.Release();
     }
     const RenderTarget& finished = isScaled ? _unscaled : output;
     if (camera.AntiAliasing == PostAntiAliasing::None) {
+        _unsmoothed.Release();
         Composite(camera, finished);
     } else {
         _unsmoothed.Prepare({.Size = view.Pixels});
@@ -87,6 +91,7 @@ void CameraPainter::PaintScene(const Camera& camera, const View& view, ShaderClo
     spec.Samples =
         std::min(camera.Target ? camera.Target->TargetSamples() : _world.Settings.MsaaSamples, capabilities.MaxSamples);
     if (spec.Samples <= 1) {
+        _multisampled.Release();
         _scenePainter.Paint(view, _scene, clock);
         return;
     }
@@ -113,7 +118,12 @@ void CameraPainter::Composite(const Camera& camera, const RenderTarget& output) 
     SetLook(_composite, look);
     _composite.SetFloat(IsGradedId, isGraded ? 1.0f : 0.0f);
     _composite.SetFloat(KeepsAlphaId, camera.Target ? 1.0f : 0.0f);
-    const GLuint glow = look.BloomIntensity > 0.0f ? _bloom.Draw(_scene, look.BloomThreshold) : 0;
+    GLuint glow = 0;
+    if (look.BloomIntensity > 0.0f) {
+        glow = _bloom.Draw(_scene, look.BloomThreshold);
+    } else {
+        _bloom.Release();
+    }
     output.Bind();
     _device.DrawScreen(_composite, MainPassId, {{SourceId, _scene.ColorTexture()}, {BloomId, glow}});
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/EdgeSmoother.h"
 
+#include <algorithm>
+
 namespace Tarnwick::Engine {
 
 namespace {
@@ -51,6 +53,9 @@ EdgeSmoother::EdgeSmoother(GraphicsDevice& device, AssetStore& assets)
       _temporal(FindShader(assets, "Engine/Post/Temporal")) {}
 
 Vec2 EdgeSmoother::BeginFrame(const Camera& camera) {
+    if (camera.AntiAliasing == PostAntiAliasing::None) {
+        std::ranges::for_each(_work, &RenderTarget::Release);
+    }
     if (camera.AntiAliasing != PostAntiAliasing::Temporal) {
         _previousViewProjection.reset();
         return {};

@@ -20,6 +20,8 @@ public:
     /// Binds it for drawing and sets the viewport, remaking it first if it is not as specified.
     void Prepare(const TargetSpec& spec);
     void Bind() const;
+    /// Gives the memory back, for a target that the current settings do not use.
+    void Release() { *this = RenderTarget(); }
 
     const TargetSpec& Spec() const { return _spec; }
     GLuint Framebuffer() const { return _framebuffer; }
