@@ -1,5 +1,7 @@
 #include "engine/render/gl/EdgeSmoother.h"
 
+#include "engine/render/gl/SmaaTables.h"
+
 #include <algorithm>
 
 namespace Tarnwick::Engine {
@@ -10,6 +12,8 @@ constexpr PropertyId SourceId{"_Source"};
 
 constexpr PropertyId EdgesId{"_Edges"};
 constexpr PropertyId WeightsId{"_Weights"};
+constexpr PropertyId SearchTableId{"_SearchTable"};
+constexpr PropertyId AreaTableId{"_AreaTable"};
 constexpr PropertyId ThresholdId{"_Threshold"};
 constexpr PropertyId SearchLengthId{"_SearchLength"};
 constexpr PropertyId IsThoroughId{"_IsThorough"};
@@ -55,6 +59,9 @@ EdgeSmoother::EdgeSmoother(GraphicsDevice& device, AssetStore& assets)
 Vec2 EdgeSmoother::BeginFrame(const Camera& camera) {
     if (camera.AntiAliasing == PostAntiAliasing::None) {
         std::ranges::for_each(_work, &RenderTarget::Release);
+        _searchTable = {};
+        _areaTable = {};
+        _hasSmaaTables = false;
     }
     if (camera.AntiAliasing != PostAntiAliasing::Temporal) {
         _previousViewProjection.reset();
@@ -85,13 +92,27 @@ void EdgeSmoother::DrawSmaa(SmaaQuality quality, GLuint picture, const RenderTar
     _smaa.SetFloat(SearchLengthId, preset.SearchLength);
     _smaa.SetFloat(IsThoroughId, preset.FindsDiagonalsAndCorners ? 1.0f : 0.0f);
 
+    PrepareSmaaTables();
     auto& [edges, weights] = _work;
     edges.Prepare({.Size = output.Spec().Size});
     _device.DrawScreen(_smaa, MainPassId, {{SourceId, picture}});
     weights.Prepare({.Size = output.Spec().Size});
-    _device.DrawScreen(_smaa, WeightsPass, {{EdgesId, edges.ColorTexture()}});
+    _device.DrawScreen(_smaa, WeightsPass,
+                       {{EdgesId, edges.ColorTexture()}, {SearchTableId, _searchTable}, {AreaTableId, _areaTable}});
     output.Bind();
     _device.DrawScreen(_smaa, BlendPass, {{SourceId, picture}, {WeightsId, weights.ColorTexture()}});
+}
+
+void EdgeSmoother::PrepareSmaaTables() {
+    if (std::exchange(_hasSmaaTables, true)) {
+        return;
+    }
+    const auto upload = [](GLuint texture, IVec2 size, const std::vector<std::uint8_t>& texels) {
+        Gl::BeginTexture(GL_TEXTURE_2D, texture, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    };
+    upload(_searchTable, {SmaaTables::SearchTableWidth, SmaaTables::SearchTableHeight}, SmaaTables::SearchTable());
+    upload(_areaTable, IVec2(SmaaTables::AreaTableSize), SmaaTables::AreaTable());
 }
 
 GLuint EdgeSmoother::Accumulate(const TemporalSettings& settings, const View& view, GLuint picture, GLuint depth) {

@@ -23,6 +23,8 @@ public:
 
 private:
     void DrawSmaa(SmaaQuality quality, GLuint picture, const RenderTarget& output);
+    /// Makes SMAA's tables on the first frame that needs them.
+    void PrepareSmaaTables();
     /// Blends the picture into the history, and returns the result.
     GLuint Accumulate(const TemporalSettings& settings, const View& view, GLuint picture, GLuint depth);
 
@@ -32,6 +34,9 @@ private:
     Material _temporal;
     /// SMAA's edges and weights, or this frame's history and the last one's.
     std::array<RenderTarget, 2> _work;
+    Gl::Texture _searchTable;
+    Gl::Texture _areaTable;
+    bool _hasSmaaTables = false;
     std::optional<Mat4> _previousViewProjection; ///< set while there is a history
     int _jitterPhase = 0;
 };

@@ -1,10 +1,13 @@
 // Subpixel morphological anti-aliasing. The main pass marks edges between pixels. "Weights" follows each edge to its
-// ends, rebuilds the straight line that the staircase stands for, and measures what the line cuts off each pixel.
-// "Blend" mixes neighbours by those areas. The areas are worked out here, so there are no look-up textures.
+// ends, two pixels a fetch, rebuilds the straight line that the staircase stands for, and looks up what the line cuts
+// off each pixel. "Blend" mixes neighbours by those areas. The engine makes both tables; SmaaTables.h says how
+// they are laid out.
 @kind screen
 @property texture _Source
 @property texture _Edges // r: on the pixel's left; g: below it
 @property texture _Weights
+@property texture _SearchTable
+@property texture _AreaTable
 @property float _Threshold = 0.1
 @property float _SearchLength = 32
 @property float _IsThorough = 0
@@ -40,29 +43,29 @@ vec2 EdgesAt(bool isVertical, int along, int up) {
     return isVertical ? Fetch(_Edges, ivec2(up, along)).rg : Fetch(_Edges, ivec2(along, up)).gr;
 }
 
-// x: how many more pixels the edge runs that way; y: 1 if it then turns up, -1 if down, 0 for neither or both.
-vec2 FindEnd(bool isVertical, int direction) {
-    int border = max(direction, 0);
-    int run = 0;
-    float turn = 0.0;
-    for (; run < int(_SearchLength); ++run) {
-        vec2 above = EdgesAt(isVertical, run * direction + border, 0);
-        float below = EdgesAt(isVertical, run * direction + border, -1).y;
-        turn = above.y - below;
-        if (above.y + below > 0.0 || EdgesAt(isVertical, (run + 1) * direction, 0).x == 0.0) {
-            break;
-        }
-    }
-    return vec2(run, turn);
+// Where a bilinear fetch weighs the pixel `near` along the edge by 3/4 and the next one that way by 1/4, and the
+// row on this side of the edge by 7/8 and the row across by 1/8.
+vec2 PairUv(bool isVertical, int near, int direction) {
+    vec2 along = vec2(float(near) + 0.5 + 0.25 * float(direction), 0.375);
+    return (floor(gl_FragCoord.xy) + (isVertical ? along.yx : along)) * uScreen.zw;
 }
 
-// From each end that turns, the line starts half a pixel off the edge and meets it in the middle of the run.
-// Gives the area that it cuts off this pixel, then off the one across the edge.
-vec2 AreaFromEnd(vec2 end, float middle) {
-    float to = min(end.x + 1.0, middle);
-    float area = max(to - end.x, 0.0) * 0.5 * (1.0 - 0.5 * (end.x + to) / middle);
-    return area * max(vec2(end.y, -end.y), 0.0);
+// x: how many more pixels the edge runs that way; y: 1 if it then turns up, -1 if down, 0 for neither or both.
+vec2 FindEnd(bool isVertical, int direction) {
+    const float Steps = 32.0;
+    int forwards = max(direction, 0);
+    for (int pair = 0; pair < int(_SearchLength) / 2; ++pair) {
+        vec4 edges = textureLod(_Edges, PairUv(isVertical, (2 * pair + forwards) * direction, direction), 0.0);
+        ivec2 entry = ivec2(floor((isVertical ? edges.rg : edges.gr) * Steps + 0.5));
+        vec4 step = texelFetch(_SearchTable, ivec2(entry.x + forwards * (int(Steps) + 1), entry.y), 0);
+        if (step.b > 0.5) {
+            return vec2(float(2 * pair) + floor(step.r * 3.0 + 0.5) - 1.0, floor(step.g * 2.0 + 0.5) - 1.0);
+        }
+    }
+    return vec2(_SearchLength, 0.0);
 }
+
+vec2 Split(float turn) { return max(vec2(turn, -turn), 0.0); }
 
 // A crossing edge that goes on for a second pixel is a true corner, and should stay sharp.
 float CornerFactor(bool isVertical, vec2 end, int direction) {
@@ -77,9 +80,9 @@ float CornerFactor(bool isVertical, vec2 end, int direction) {
 vec2 StraightAreas(bool isVertical) {
     vec2 back = FindEnd(isVertical, -1);
     vec2 ahead = FindEnd(isVertical, 1);
-    float middle = 0.5 * (back.x + ahead.x + 1.0);
-    return AreaFromEnd(back, middle) * CornerFactor(isVertical, back, -1) +
-           AreaFromEnd(ahead, middle) * CornerFactor(isVertical, ahead, 1);
+    vec2 areas = 0.5 * texelFetch(_AreaTable, ivec2(min(vec2(back.x, ahead.x), 32.0)), 0).rg;
+    return areas.x * Split(back.y) * CornerFactor(isVertical, back, -1) +
+           areas.y * Split(ahead.y) * CornerFactor(isVertical, ahead, 1);
 }
 
 // How many one-pixel steps a staircase through this pixel's lower edge takes, going sideways and up or down.
