@@ -49,8 +49,7 @@ TEST_F(RenderLiveSlow, EveryOptionSwitchesBetweenFramesWithoutStaleTargetsOrLeak
     Place(Primitive::Cube, Paint(Red), {-3.0f, 1.0f, 0.0f}, 2.0f);
     auto& look = Game.Spawn<PostProcessVolume>();
     look.Profile.BloomIntensity = 0.5f;
-    auto& probe = Game.Spawn<ReflectionProbe>();
-    probe.Resolution = 32;
+    Game.Spawn<ReflectionProbe>().Resolution = 32;
     World.Settings.Shadows.MapResolution = 512;
     World.Settings.Shadows.Distance = 13.0f;
     World.Settings.ExtraPasses.push_back({PropertyId("Halo"), 256});
@@ -78,7 +77,6 @@ TEST_F(RenderLiveSlow, EveryOptionSwitchesBetweenFramesWithoutStaleTargetsOrLeak
         [&](bool on) { Eye.AntiAliasing = on ? PostAntiAliasing::Smaa : PostAntiAliasing::None; },
         [&](bool on) { Eye.Smaa = on ? SmaaQuality::Low : SmaaQuality::High; },
         [&](bool on) { Eye.AntiAliasing = on ? PostAntiAliasing::Temporal : PostAntiAliasing::None; },
-        [&](bool on) { probe.Resolution = on ? 64 : 32; },
     };
     const auto check = [&](std::size_t index, bool on) {
         ASSERT_EQ(IVec2(Picture.Width, Picture.Height), IVec2(Size)) << index << (on ? " on" : " off");

@@ -64,6 +64,33 @@ TEST_F(RenderSceneSlow, BlocksReplaceMaterialValuesAndStillShareADrawCall) {
     EXPECT_THAT(At({1.0f, 0.0f, 0.0f}), Shows({0.0f, 0.0f, 0.5f}));
 }
 
+TEST_F(RenderSceneSlow, CountersTellWhatTheLastFrameDrewAndHowLongItTook) {
+    const auto red = Paint(Red, EngineShaders::Lit);
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        Place(Primitive::Quad, red, {x, 0.0f, 0.0f});
+    }
+    const MeshRenderer& ball = Place(Primitive::Sphere, Paint(Green, EngineShaders::Lit), {0.0f, 3.0f, 0.0f});
+    Place(Primitive::Sphere, Paint(Green, EngineShaders::Lit), {0.0f, 3.0f, -20.0f}); // behind the camera
+    Game.Spawn<Light>().GetTransform().SetRotation(Euler(60.0f, 20.0f, 0.0f));
+    World.Settings.Shadows.CascadeCount = 1;
+    Shoot(4);
+
+    const RenderStats& stats = World.Stats;
+    EXPECT_EQ(stats.ShadowCasters, 4)
+        << "the quads and the ball in view; the shadow of the one behind ends long before the view";
+    // Each kind in view draws once for the camera and once for the shadow map; each pass over the screen is one
+    // triangle.
+    EXPECT_EQ(stats.Batches, 4);
+    const int screenPasses = stats.DrawCalls - stats.Batches;
+    EXPECT_GE(screenPasses, 1) << "the finished picture is drawn into the frame";
+    EXPECT_EQ(stats.Triangles, 2 * (3 * 2 + ball.GetMesh()->TriangleCount()) + screenPasses);
+    EXPECT_GE(stats.MaterialBinds, 4);
+    EXPECT_GT(stats.CpuMilliseconds, 0.0f);
+    if (epoxy_is_desktop_gl()) {
+        EXPECT_GT(stats.GpuMilliseconds, 0.0f) << "OpenGL 3.3 always has timer queries";
+    }
+}
+
 TEST_F(RenderSceneSlow, StreamedGeometrySharesADrawCallAndKeepsItsOwnPlaceAndColour) {
     const auto material = Paint(Colors::White, EngineShaders::ParticleUnlit);
     for (const auto& [x, color] : {std::pair(-2.0f, Red), std::pair(2.5f, Blue)}) {
