@@ -99,6 +99,15 @@ TEST_F(RenderLiveSlow, EveryOptionSwitchesBetweenFramesWithoutStaleTargetsOrLeak
         // Back where it started, it needs what it needed then.
         EXPECT_EQ(DeviceObjects::Count(), atFirst) << "round " << round;
     }
+
+    // FXAA needs one picture more than no anti-aliasing, whatever came before it.
+    for (const PostAntiAliasing before : {PostAntiAliasing::Smaa, PostAntiAliasing::Temporal}) {
+        Eye.AntiAliasing = before;
+        Shoot();
+        Eye.AntiAliasing = PostAntiAliasing::Fxaa;
+        Shoot();
+        EXPECT_EQ(DeviceObjects::Count(), (DeviceObjects{atFirst.Textures + 1, 0})) << static_cast<int>(before);
+    }
 }
 
 } // namespace

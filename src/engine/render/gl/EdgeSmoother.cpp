@@ -57,11 +57,13 @@ EdgeSmoother::EdgeSmoother(GraphicsDevice& device, AssetStore& assets)
       _temporal(FindShader(assets, "Engine/Post/Temporal")) {}
 
 Vec2 EdgeSmoother::BeginFrame(const Camera& camera) {
-    if (camera.AntiAliasing == PostAntiAliasing::None) {
+    // FXAA works on the picture alone, and only SMAA reads the tables.
+    if (camera.AntiAliasing == PostAntiAliasing::None || camera.AntiAliasing == PostAntiAliasing::Fxaa) {
         std::ranges::for_each(_work, &RenderTarget::Release);
+    }
+    if (camera.AntiAliasing != PostAntiAliasing::Smaa && std::exchange(_hasSmaaTables, false)) {
         _searchTable = {};
         _areaTable = {};
-        _hasSmaaTables = false;
     }
     if (camera.AntiAliasing != PostAntiAliasing::Temporal) {
         _previousViewProjection.reset();
