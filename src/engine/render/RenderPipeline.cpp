@@ -68,6 +68,7 @@ private:
         if (const Camera* camera = _world.MainCamera()) {
             PainterOf(*camera).Paint(*camera, _frame, clock);
         }
+        _scenePainter->EndFrame();
         SetSrgbWrites(false);
     }
 

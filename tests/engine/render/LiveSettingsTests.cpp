@@ -72,6 +72,7 @@ TEST_F(RenderLiveSlow, EveryOptionSwitchesBetweenFramesWithoutStaleTargetsOrLeak
         [&](bool on) { shadows.CascadeCount = on ? 1 : 2; },
         [&](bool on) { shadows.SoftQuality = on ? SoftShadowQuality::High : SoftShadowQuality::Low; },
         [&](bool on) { sun.Shadows = on ? LightShadows::Hard : LightShadows::Soft; },
+        [&](bool on) { shadows.Quality = on ? ShadowQuality::HardOnly : ShadowQuality::HardAndSoft; },
         [&](bool on) { Eye.PostProcessing = !on; },
         [&](bool on) { Eye.AntiAliasing = on ? PostAntiAliasing::Fxaa : PostAntiAliasing::None; },
         [&](bool on) { Eye.AntiAliasing = on ? PostAntiAliasing::Smaa : PostAntiAliasing::None; },
@@ -99,6 +100,12 @@ TEST_F(RenderLiveSlow, EveryOptionSwitchesBetweenFramesWithoutStaleTargetsOrLeak
         // Back where it started, it needs what it needed then.
         EXPECT_EQ(DeviceObjects::Count(), atFirst) << "round " << round;
     }
+
+    shadows.Quality = ShadowQuality::Off;
+    Shoot();
+    EXPECT_EQ(DeviceObjects::Count(), (DeviceObjects{atFirst.Textures - 1, 0})) << "the shadow maps stay";
+    EXPECT_GT(At({2.0f, 0.0f, 0.0f}).R, 0.6f);
+    shadows.Quality = ShadowQuality::HardAndSoft;
 
     // FXAA needs one picture more than no anti-aliasing, whatever came before it.
     for (const PostAntiAliasing before : {PostAntiAliasing::Smaa, PostAntiAliasing::Temporal}) {

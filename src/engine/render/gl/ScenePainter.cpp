@@ -125,6 +125,14 @@ void ScenePainter::PaintProbe(const ReflectionProbe& probe, GLenum format, Shade
     glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
 }
 
+void ScenePainter::EndFrame() {
+    // A view without shadows, such as a portrait's, must not free what the main camera needs again next frame.
+    if (!std::exchange(_hasDrawnShadows, false) && _shadowLayout != IVec2(0)) {
+        _shadowMaps = {};
+        _shadowLayout = IVec2(0);
+    }
+}
+
 void ScenePainter::UploadFrameData() {
     const std::span<const Vec4> data = _plan.FrameData();
     const int wholeRows = static_cast<int>(data.size() / FrameDataWidth);
@@ -149,6 +157,7 @@ void ScenePainter::PaintShadows(const SunShadows& shadows, FrameUniforms uniform
     if (shadows.CascadeCount == 0) {
         return;
     }
+    _hasDrawnShadows = true;
     const IVec2 layout(shadows.Resolution, shadows.CascadeCount);
     const bool isNew = std::exchange(_shadowLayout, layout) != layout;
     if (isNew) {

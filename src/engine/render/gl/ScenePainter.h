@@ -23,6 +23,8 @@ public:
     void PaintSkyAndTransparents(const View& view, const RenderTarget& target);
     /// Takes the picture that later views reflect.
     void PaintProbe(const ReflectionProbe& probe, GLenum format, ShaderClock clock);
+    /// Call once all views of a frame are drawn. Frees the shadow maps if none of them had shadows.
+    void EndFrame();
 
 private:
     void UploadFrameData();
@@ -47,7 +49,8 @@ private:
 
     Gl::Texture _shadowMaps;
     std::array<Gl::Framebuffer, ShadowSettings::MaxCascades> _shadowFramebuffers;
-    IVec2 _shadowLayout{0}; ///< resolution and cascades
+    IVec2 _shadowLayout{0};        ///< resolution and cascades
+    bool _hasDrawnShadows = false; ///< this frame
     Gl::Texture _probeCube;
 };
 
