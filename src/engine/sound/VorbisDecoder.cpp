@@ -1,6 +1,7 @@
 #include "engine/sound/VorbisDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -97,6 +98,9 @@ void VorbisDecoder::Decode(std::span<float> samples) {
         frames = stb_vorbis_get_samples_float_interleaved(_vorbis, _channels, samples.data(),
                                                           static_cast<int>(samples.size()));
     }
+    // A damaged packet can decode to infinities, and one of those in the mix would silence every other sound.
+    std::ranges::replace_if(
+        samples, [](float sample) { return !std::isfinite(sample); }, 0.0f);
     std::ranges::fill(samples.subspan(static_cast<std::size_t>(frames * _channels)), 0.0f);
 }
 
