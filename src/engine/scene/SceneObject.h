@@ -49,7 +49,6 @@ public:
     std::size_t SiblingIndex() const;
     /// An index past the end means last.
     void SetSiblingIndex(std::size_t index);
-    void MoveToFirst() { SetSiblingIndex(0); }
     void MoveToLast() { SetSiblingIndex(SIZE_MAX); }
 
     /// By exact name, active or not.

@@ -70,14 +70,6 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return Vec3(WorldMatrix() * Vec4(local, 1.0f));
 }
 
-Vec3 Transform::TransformVector(Vec3 local) const {
-    return Vec3(WorldMatrix() * Vec4(local, 0.0f));
-}
-
-Vec3 Transform::TransformDirection(Vec3 local) const {
-    return Rotation() * local;
-}
-
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* parent = Parent();
     const Vec3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;

@@ -42,8 +42,6 @@ public:
     /// Points are moved, turned and scaled; vectors turned and scaled; directions only turned.
     /// An axis scaled to nothing maps back to 0.
     Vec3 TransformPoint(Vec3 local) const;
-    Vec3 TransformVector(Vec3 local) const;
-    Vec3 TransformDirection(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 InverseTransformVector(Vec3 world) const;
     Vec3 InverseTransformDirection(Vec3 world) const;
