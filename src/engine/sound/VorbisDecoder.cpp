@@ -1,6 +1,7 @@
 #include "engine/sound/VorbisDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -32,6 +33,52 @@ constexpr std::size_t LargestArenaSize = 16 * 1024 * 1024;
 constexpr std::int64_t LowestFrequency = 8'000;
 constexpr std::int64_t HighestFrequency = 192'000;
 
+constexpr std::size_t PageChecksumOffset = 22;
+constexpr std::size_t PageSegmentCountOffset = 26;
+
+/// Tables for Ogg's page checksum, a CRC-32 with the polynomial 0x04C11DB7, most significant bit first. The first
+/// takes a byte; with the others a word at a time, since the whole of every file goes through it.
+using ChecksumTables = std::array<std::array<std::uint32_t, 256>, 4>;
+constexpr ChecksumTables Checksums = [] {
+    constexpr std::uint32_t Polynomial = 0x04C11DB7;
+    ChecksumTables tables{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t remainder = byte << 24U;
+        for (int bit = 0; bit < 8; ++bit) {
+            remainder = (remainder & 0x80000000U) != 0 ? remainder << 1U ^ Polynomial : remainder << 1U;
+        }
+        tables[0][byte] = remainder;
+    }
+    for (std::size_t table = 1; table < tables.size(); ++table) {
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            const std::uint32_t before = tables[table - 1][byte];
+            tables[table][byte] = before << 8U ^ tables[0][before >> 24U];
+        }
+    }
+    return tables;
+}();
+
+std::uint32_t AddToChecksum(std::uint32_t checksum, std::string_view bytes) {
+    const auto byteAt = [&](std::size_t at) { return std::uint32_t{static_cast<unsigned char>(bytes[at])}; };
+    std::size_t at = 0;
+    for (; at + 4 <= bytes.size(); at += 4) {
+        checksum ^= byteAt(at) << 24U | byteAt(at + 1) << 16U | byteAt(at + 2) << 8U | byteAt(at + 3);
+        checksum = Checksums[3][checksum >> 24U] ^ Checksums[2][checksum >> 16U & 0xFFU] ^
+                   Checksums[1][checksum >> 8U & 0xFFU] ^ Checksums[0][checksum & 0xFFU];
+    }
+    for (; at < bytes.size(); ++at) {
+        checksum = checksum << 8U ^ Checksums[0][(checksum >> 24U ^ byteAt(at)) & 0xFFU];
+    }
+    return checksum;
+}
+
+/// Of a whole page, which reckons its own checksum field as zeros.
+std::uint32_t PageChecksum(std::string_view page) {
+    constexpr auto Zeros = "\0\0\0\0"sv;
+    const std::uint32_t header = AddToChecksum(AddToChecksum(0, page.substr(0, PageChecksumOffset)), Zeros);
+    return AddToChecksum(header, page.substr(PageChecksumOffset + Zeros.size()));
+}
+
 std::int64_t ReadLittleEndian(std::string_view bytes) {
     std::uint64_t value = 0;
     for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
@@ -40,12 +87,34 @@ std::int64_t ReadLittleEndian(std::string_view bytes) {
     return static_cast<std::int64_t>(value);
 }
 
+/// Whether the file is nothing but whole pages, each with the checksum it states. The decoder checks none of this,
+/// and some damaged headers make it write outside its memory.
+bool IsWhole(std::string_view file) {
+    while (!file.empty()) {
+        if (file.size() < PageHeaderSize || !file.starts_with(PageMagic)) {
+            return false;
+        }
+        const std::size_t segmentCount = static_cast<unsigned char>(file[PageSegmentCountOffset]);
+        const std::string_view segments = file.substr(PageHeaderSize, segmentCount);
+        std::size_t pageSize = PageHeaderSize + segmentCount;
+        for (const char segment : segments) {
+            pageSize += static_cast<unsigned char>(segment);
+        }
+        if (segments.size() < segmentCount || pageSize > file.size() ||
+            PageChecksum(file.substr(0, pageSize)) != ReadLittleEndian(file.substr(PageChecksumOffset, 4))) {
+            return false;
+        }
+        file.remove_prefix(pageSize);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<AudioClip::Format> VorbisDecoder::PeekFormat(std::span<const std::byte> ogg) {
     const std::string_view file(reinterpret_cast<const char*>(ogg.data()), ogg.size());
     if (file.size() < FirstPageSize || !file.starts_with(PageMagic) ||
-        !file.substr(IdentificationOffset).starts_with(IdentificationMagic)) {
+        !file.substr(IdentificationOffset).starts_with(IdentificationMagic) || !IsWhole(file)) {
         return std::nullopt;
     }
 

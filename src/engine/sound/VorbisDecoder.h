@@ -13,7 +13,8 @@ namespace Tarnwick::Engine {
 /// Decodes an Ogg Vorbis file held in memory. Only construction and destruction touch the heap.
 class VorbisDecoder {
 public:
-    /// Reads the format from the first and last page alone, which is far cheaper than opening a decoder.
+    /// Checks that every page is whole, and reads the format from the first and last, which is far cheaper than
+    /// opening a decoder. Empty for a damaged file.
     static std::optional<AudioClip::Format> PeekFormat(std::span<const std::byte> ogg);
 
     /// `ogg` must outlive the decoder.

@@ -13,6 +13,7 @@ namespace Tarnwick::Engine {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Spoils a file as a bad disk, download or hand would: cut short, with bytes changed, or with a binary size or
@@ -92,6 +93,27 @@ TEST(DamagedFile, OfNoFormatBringsTheGameDownAndEachRefusalNamesItsFile) {
             }
             game.GetScene().Clear();
         }
+    }
+}
+
+TEST(DamagedFile, AnOggClipWithAnyPageSpoiltOrCutShortIsRefused) {
+    const Result<std::string> whole = Files::Read(Testing::GameAssetFolder() / Samples[1].File);
+    ASSERT_TRUE(whole);
+    std::vector<std::string> spoilt{whole->substr(0, whole->size() - 1)};
+    for (std::size_t page = whole->find("OggS"); page != std::string::npos;) {
+        const std::size_t next = whole->find("OggS", page + 1);
+        spoilt.push_back(*whole);
+        spoilt.back()[(page + std::min(next, whole->size())) / 2] ^= 0x20;
+        page = next;
+    }
+    ASSERT_GT(spoilt.size(), 3U);
+    Testing::TestRuntime game;
+    for (std::size_t index = 0; index < spoilt.size(); ++index) {
+        const std::string path = "Spoilt" + std::to_string(index);
+        game.WriteAsset(path + ".ogg", spoilt[index]);
+        const Testing::LogCapture log;
+        EXPECT_EQ(game.GetAssets().Load<AudioClip>(path), nullptr) << path;
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path + ".ogg")));
     }
 }
 
