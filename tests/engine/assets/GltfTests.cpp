@@ -67,8 +67,8 @@ struct GlbFile {
     std::string Pack() const {
         const std::string text = Text + std::string(3 - (Text.size() + 3) % 4, ' ');
         const auto word = [](std::size_t value) { return Bytes({static_cast<std::uint32_t>(value)}); };
-        return "glTF" + word(2) + word(28 + text.size() + Data.size()) + word(text.size()) + "JSON" + text +
-               word(Data.size()) + std::string("BIN\0", 4) + Data;
+        const std::string binary = Data.empty() ? "" : word(Data.size()) + std::string("BIN\0", 4) + Data;
+        return "glTF" + word(2) + word(20 + text.size() + binary.size()) + word(text.size()) + "JSON" + text + binary;
     }
 };
 
@@ -83,6 +83,58 @@ std::string Patched(std::size_t offset, const std::string& bytes) {
     file.Data.replace(offset, bytes.size(), bytes);
     return file.Pack();
 }
+
+std::string Base64(std::string_view bytes) {
+    constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t byte = 0; byte < 3; ++byte) {
+            group = group << 8U | (byte < count ? static_cast<unsigned char>(bytes[at + byte]) : 0U);
+        }
+        for (std::size_t digit = 0; digit < 4; ++digit) {
+            text += digit <= count ? Digits[group >> (18 - 6 * digit) & 63U] : '=';
+        }
+    }
+    return text;
+}
+
+/// A triangle on one bone, as other tools write it: no scene, its data in a base64 buffer rather than a binary
+/// chunk, quantised texture coordinates, short indices, no bind poses, and spline and step keys.
+struct ForeignGlbFile : GlbFile {
+    ForeignGlbFile() {
+        Text = R"({
+        "asset": {"version": "2.0"},
+        "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, {"name": "Bone"}],
+        "skins": [{"joints": [1]}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "JOINTS_0": 3, "WEIGHTS_0": 4},
+                                    "indices": 2}]}],
+        "animations": [{"name": "sway", "samplers": [
+                {"input": 5, "output": 6, "interpolation": "CUBICSPLINE"},
+                {"input": 5, "output": 7, "interpolation": "STEP"}],
+            "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}},
+                         {"sampler": 1, "target": {"node": 1, "path": "rotation"}}]}],
+        "accessors": [
+            {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+            {"bufferView": 0, "byteOffset": 36, "componentType": 5123, "normalized": true, "count": 3, "type": "VEC2"},
+            {"bufferView": 0, "byteOffset": 48, "componentType": 5123, "count": 3, "type": "SCALAR"},
+            {"bufferView": 0, "byteOffset": 56, "componentType": 5121, "count": 3, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 68, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 80, "componentType": 5126, "count": 2, "type": "SCALAR"},
+            {"bufferView": 0, "byteOffset": 88, "componentType": 5126, "count": 6, "type": "VEC3"},
+            {"bufferView": 0, "byteOffset": 160, "componentType": 5126, "count": 2, "type": "VEC4"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 192}],
+        "buffers": [{"byteLength": 192, "uri": "data:application/octet-stream;base64,)";
+        const std::string weights = Bytes<std::uint8_t>({255, 0, 0, 0});
+        Text += Base64(Bytes<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + Bytes<std::uint16_t>({0, 0, 65535, 0, 0, 65535}) +
+                       Bytes<std::uint16_t>({0, 1, 2, 0}) + std::string(12, '\0') + weights + weights + weights +
+                       Bytes<float>({0, 1}) + Bytes<float>({0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}) +
+                       Bytes<float>({0, 0, 0, 1, 0, 0, 0.70710678f, 0.70710678f}));
+        Text += R"("}]})";
+        Data.clear();
+    }
+};
 
 class GltfTest : public testing::Test {
 protected:
@@ -156,6 +208,29 @@ TEST_F(GltfTest, ANodeMayGiveItsPoseAsAMatrix) {
     EXPECT_THAT(posed->FindDescendant("Arm")->GetTransform().TransformPoint({-1, 1, 1}), Near(Vec3{-9, 9, 9}));
 }
 
+TEST_F(GltfTest, AModelFromAnotherToolLoadsAndPlaysToo) {
+    Game.WriteAsset("Foreign.glb", ForeignGlbFile().Pack());
+    SceneObject* model = Game.GetScene().Instantiate("Foreign");
+    ASSERT_NE(model, nullptr);
+    const MeshData& data = model->GetComponentInChildren<SkinnedMeshRenderer>()->GetMesh()->Data();
+    EXPECT_THAT(data.Positions, ElementsAre(Vec3(0, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0)));
+    EXPECT_THAT(data.Uvs, ElementsAre(Vec2(0, 1), Vec2(1, 1), Vec2(0, 0)));
+    EXPECT_THAT(data.Indices, ElementsAre(0, 2, 1));
+
+    auto& player = *model->GetComponent<AnimationPlayer>();
+    const Transform& bone = model->FindDescendant("Bone")->GetTransform();
+    player.Play("sway");
+    ClipState& sway = *player.FindState("sway");
+    sway.Time = 0.5f;
+    player.Sample();
+    // Halfway along a spline that leaves its first key at 4 m/s towards a second key at 2 m.
+    EXPECT_THAT(bone.LocalPosition(), Near(Vec3{-1.5f, 0, 0}));
+    EXPECT_THAT(bone.LocalRotation() * Axis::Right, Near(Axis::Right));
+    sway.Time = 1.0f;
+    player.Sample();
+    EXPECT_THAT(bone.LocalRotation() * Axis::Right, Near(-Axis::Up));
+}
+
 TEST_F(GltfTest, ADamagedFileGivesOneLineWithItsNameAndTheReason) {
     const std::string whole = GlbFile().Pack();
     const std::vector<std::pair<std::string, const char*>> cases{
@@ -189,19 +264,22 @@ TEST_F(GltfTest, ADamagedFileGivesOneLineWithItsNameAndTheReason) {
 }
 
 TEST_F(GltfTest, NoWrongDigitAnywhereBringsTheGameDown) {
-    const std::string whole = GlbFile().Pack();
-    for (std::size_t at = whole.find_first_of("0123456789"); at != std::string::npos;
-         at = whole.find_first_of("0123456789", at + 1)) {
-        std::string damaged = whole;
-        damaged[at] = static_cast<char>('0' + (damaged[at] - '0' + 1 + at % 9) % 10);
-        const std::string path = "Digit" + std::to_string(at);
-        Game.WriteAsset(path + ".glb", damaged);
-        if (SceneObject* object = Game.GetScene().Instantiate(path)) {
-            object->GetComponent<AnimationPlayer>()->Play("wave");
-            object->Destroy();
-            Game.RunFrames();
-        } else {
-            EXPECT_THAT(Log.Problems().back(), HasSubstr(path));
+    for (const std::string& whole : {GlbFile().Pack(), ForeignGlbFile().Pack()}) {
+        for (std::size_t at = whole.find_first_of("0123456789"); at != std::string::npos;
+             at = whole.find_first_of("0123456789", at + 1)) {
+            std::string damaged = whole;
+            damaged[at] = static_cast<char>('0' + (damaged[at] - '0' + 1 + at % 9) % 10);
+            const std::string path = "Digit" + std::to_string(whole.size()) + "_" + std::to_string(at);
+            Game.WriteAsset(path + ".glb", damaged);
+            if (SceneObject* object = Game.GetScene().Instantiate(path)) {
+                for (const char* clip : {"wave", "sway"}) {
+                    object->GetComponent<AnimationPlayer>()->Play(clip);
+                }
+                object->Destroy();
+                Game.RunFrames();
+            } else {
+                EXPECT_THAT(Log.Problems().back(), HasSubstr(path));
+            }
         }
     }
 }
