@@ -12,7 +12,6 @@
 namespace Tarnwick::Engine {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -86,10 +85,12 @@ TEST(DamagedFile, OfNoFormatBringsTheGameDownAndEachRefusalNamesItsFile) {
         Random random(original.string().size());
         for (int spoil = 0; spoil < SpoilsEach; ++spoil) {
             const std::string path = original.stem().string() + std::to_string(spoil);
-            game.WriteAsset(path + original.extension().string(), Spoilt(*bytes, random));
+            const std::string file = path + original.extension().string();
+            game.WriteAsset(file, Spoilt(*bytes, random));
             const Testing::LogCapture log;
             if (!sample.Use(game, path)) {
-                EXPECT_THAT(log.Problems(), Contains(HasSubstr(path + original.extension().string()))) << sample.File;
+                const auto namesIt = [&file](const std::string& line) { return line.find(file) != std::string::npos; };
+                EXPECT_EQ(std::ranges::count_if(log.Problems(), namesIt), 1) << file;
             }
             game.GetScene().Clear();
         }
