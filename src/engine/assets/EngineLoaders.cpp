@@ -14,7 +14,7 @@ std::shared_ptr<AudioClip> LoadAudioClip(const AssetFile& file) {
     const auto bytes = std::as_bytes(std::span(file.Bytes));
     auto clip = AudioClip::FromOgg(file.Name(), {bytes.begin(), bytes.end()});
     if (!clip) {
-        throw AssetError("not a mono or stereo Ogg Vorbis file");
+        throw AssetError("it is damaged, or not a mono or stereo Ogg Vorbis file");
     }
     return clip;
 }

@@ -25,7 +25,7 @@ public:
     AudioClip(std::string name, std::vector<float> samples, int channels = 1, int frequency = 44100);
     AudioClip(std::string name, std::vector<std::byte> ogg, Format format);
 
-    /// Null when the bytes are not a mono or stereo Ogg Vorbis file.
+    /// Null when the bytes are damaged, or not a mono or stereo Ogg Vorbis file.
     static std::shared_ptr<AudioClip> FromOgg(std::string name, std::vector<std::byte> ogg);
 
     const std::string& Name() const { return _name; }
