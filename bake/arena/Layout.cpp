@@ -295,7 +295,7 @@ std::vector<BrushZone> Brushes() {
 std::vector<Vec2> Cones() {
     return Twinned<Vec2>(
         {{-56, -2}, {-76.5f, 9}, {-38.5f, -22}, {-21, -51}, {8, -58}, {-52, -63}, {-66.5f, 38.5f}, {42, -60}},
-        {{-11.4f, 11.6f}, {27, -7}});
+        {{-12.8f, 8.0f}, {27, -7}});
 }
 
 std::vector<Vec2> Portals() {

@@ -162,9 +162,14 @@ TEST_F(ArenaMap, HasRoomWhereTheCapturesStand) {
         {-25, 25},       {-33, 30.5f},     {-23, 11},        {-21.5f, 13},    {-19.5f, 16.5f}, {-24, 20.5f},
         {-15.5f, 21},    {-13, 11},        {-20, 20},        {-18.2f, 19.6f}, {-26, 19.2f},    {-42.5f, 52},
         {-38.9f, 47.6f}, {-38.5f, 38.5f},  {-36.5f, 33.5f},  {-30, 35.5f},    {35.8f, -43.5f}, {21, -52},
-        {58, -57},       {58, -52},        {92, -82}};
+        {58, -57},       {58, -52},        {92, -82},        {-12, 14.2f},    {-14.4f, 14.8f}, {-11, 12},
+        {-17, 13.6f}};
     for (const Vec2 place : places) {
         EXPECT_TRUE(CanStandAt(place)) << Named(place);
+        // A cone's prop would stand on whoever is placed there.
+        for (const Vec2 cone : map.BlastConeSpots) {
+            EXPECT_GT(Distance(cone, place), 2.0f) << Named(place) << " and the cone at " << Named(cone);
+        }
     }
     EXPECT_TRUE(map.IsInFountain({-98.5f, -97.5f}));
     EXPECT_TRUE(map.IsInWater({57, -57}));
