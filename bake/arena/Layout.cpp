@@ -50,7 +50,10 @@ Base Opposite(Base base) {
     for (Base::Stretch& stretch : base.Ramparts) {
         stretch = {stretch.From + 180.0f, stretch.To + 180.0f};
     }
-    return {-base.Corner, -base.Fountain, -base.Nexus, base.Ramparts};
+    for (Vec2& bed : base.Beds) {
+        bed = -bed;
+    }
+    return {-base.Corner, -base.Fountain, -base.Nexus, base.Ramparts, base.Beds};
 }
 
 /// The things that stand once, then those that stand in both halves.
@@ -341,10 +344,13 @@ float Fixture::Radius() const {
 }
 
 Layout QuarnmoorLayout() {
-    const Base blue{.Corner = {-112, -112},
-                    .Fountain = {-103, -102},
-                    .Nexus = {-90.5f, -85.8f},
-                    .Ramparts = {{0, 6.5f}, {20, 25.5f}, {32, 38.5f}, {51.5f, 58}, {64.5f, 70.5f}, {84, 90}}};
+    const Base blue{
+        .Corner = {-112, -112},
+        .Fountain = {-103, -102},
+        .Nexus = {-90.5f, -85.8f},
+        .Ramparts = {{0, 6.5f}, {20, 25.5f}, {32, 38.5f}, {51.5f, 58}, {64.5f, 70.5f}, {84, 90}},
+        // From behind the rampart by the bottom gate, round the yard, to the one between court and fountain.
+        .Beds = {{-56, -72}, {-70, -57}, {-104, -75}, {-75, -104}, {-92, -92}}};
     const Pit baron{.Center = {-37.5f, 44.3f}, .MouthYaw = 160};
     const Pit dragon{.Center = {35.8f, -43.5f}, .MouthYaw = -20};
     return {

@@ -30,6 +30,10 @@ bool Crosses(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
     return at.x >= 0.0f && at.y >= 0.0f && at.x + at.y <= 1.0f && at.z >= 0.0f && at.z <= 1.0f;
 }
 
+std::string Named(Vec2 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
+
 class ArenaScenerySlow : public testing::Test {
 protected:
     explicit ArenaScenerySlow(bool draws = false)
@@ -117,9 +121,24 @@ TEST_F(ArenaScenerySlow, HasTheObjectsThatTheGameLooksUp) {
         const int id = map.GetBrushId(ToGround(patch->GetComponent<Renderer>()->WorldBounds().Center()));
         EXPECT_THAT(patch->Name(), testing::StartsWith(fmt::format("Brush_{}_", id)));
     }
-    EXPECT_TRUE(std::ranges::any_of(root->GetComponentsInChildren<Renderer>(), [](const Renderer* renderer) {
-        return renderer->GetMaterial()->Name() == "Mat_QM_base_south_foliage";
-    }));
+}
+
+TEST_F(ArenaScenerySlow, FramesTheBlueBaseFoliageByItsFirstAndLastBed) {
+    std::vector<Bounds> beds;
+    for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>()) {
+        if (renderer->GetMaterial()->Name() == "Mat_QM_base_south_foliage") {
+            beds.push_back(renderer->WorldBounds());
+        }
+    }
+    ASSERT_GE(beds.size(), 2U);
+    for (const Bounds& bed : beds) {
+        const Vec2 center = ToGround(bed.Center());
+        EXPECT_LT(std::max(bed.Size().x, bed.Size().z), 5.0f) << Named(center);
+        EXPECT_LT(Distance(center, map.FountainCenter), 60.0f) << Named(center);
+        EXPECT_NEAR(bed.Center().y, map.SampleHeight(center) + 0.3f, 0.3f) << Named(center);
+    }
+    EXPECT_LT(Distance(ToGround(beds.front().Center()), {-56.0f, -72.0f}), 1.0f);
+    EXPECT_LT(Distance(ToGround(beds.back().Center()), {-92.0f, -92.0f}), 1.0f);
 }
 
 TEST_F(ArenaScenerySlow, HidesTheChampionWhereTheSilhouetteIsCaptured) {
