@@ -211,7 +211,10 @@ std::vector<Fixture> Landmarks(const Base& blue) {
             {Kind::Bonfire, "Bonfire_Amberwood", {18, -58}},
             {Kind::VoidWell, "VoidWell_BaronPit", {-42, 48}},
             {Kind::DragonPyre, "Pyre_DragonPit", {42, -52}, 325},
-            {Kind::LeaningTree, "Tree_SpringRock", {-18.2f, 11.2f}, -44},
+            // The spring rock's oak leans out over the brook, clear of the spit north of the rock, and the ford stone
+            // on that spit hides whoever wades the river behind it from the south-west.
+            {Kind::LeaningTree, "Tree_SpringRock", {-17.3f, 7.6f}, 270},
+            {Kind::FordStone, "FordStone_RiverNW", {-18.8f, 18.0f}, 204},
             {Kind::Tree, "Tree_Tor", {-28.6f, 15.3f}},
             {Kind::Menhir, "Menhir_Heath_1", {-23, 68}, 170},
             {Kind::Menhir, "Menhir_Heath_2", {-12, 69}, 220},
@@ -332,7 +335,9 @@ float Fixture::Radius() const {
     case Kind::Bonfire:
     case Kind::Boulder: return 1.2f;
     case Kind::Brazier:
-    case Kind::Menhir: return 0.85f;
+    case Kind::Menhir:
+    // The ford stone is broader than this, but the spit that it stands on has no room for a wider footing.
+    case Kind::FordStone: return 0.85f;
     case Kind::Waylamp:
     case Kind::Tree: return 0.65f;
     case Kind::LeaningTree:

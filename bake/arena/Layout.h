@@ -80,6 +80,7 @@ enum class FixtureKind {
     Bonfire,
     DragonPyre,
     Menhir,
+    FordStone,
     Boulder,
     Tree,
     LeaningTree,
