@@ -98,11 +98,11 @@ private:
         }
         Add(earth);
 
-        constexpr int Kerbstones = 14;
-        const Vec3 stone = PaletteAt(_land, center).Paving;
+        constexpr int Kerbstones = 16;
+        const Vec3 stone = PaletteAt(_land, center).Rock;
         for (int index = 0; index < Kerbstones; ++index) {
             const float yaw = 360.0f * static_cast<float>(index) / Kerbstones + _random.Range(-4.0f, 4.0f);
-            const RockStyle style{.Size = Vec3(0.3f, 0.17f, 0.2f) * _random.Range(0.9f, 1.1f),
+            const RockStyle style{.Size = Vec3(0.33f, 0.21f, 0.24f) * _random.Range(0.9f, 1.1f),
                                   .Color = stone * _random.Range(0.85f, 1.0f)};
             _bed->Body.Append(Rock(style, _random),
                               Placement(_land.OnGround(center + DirectionOfYaw(yaw) * BedRadius), yaw + 90.0f));
@@ -115,11 +115,11 @@ private:
         }
         _bed->Body.Append(shrub, Placement(_land.OnGround(center), _random.Range(0.0f, 360.0f), 1.15f));
 
-        constexpr int Posies = 22;
+        constexpr int Posies = 30;
         for (int index = 0; index < Posies; ++index) {
             const float out = Lerp(0.62f, 1.2f, static_cast<float>(index % 3) / 2.0f);
             const Vec2 point = center + DirectionOfYaw(GoldenAngle * static_cast<float>(index)) * out;
-            AddPosy(point, FlowerKind(region, index % 2), 1.6f);
+            AddPosy(point, FlowerKind(region, index % 2), 2.0f);
         }
     }
 
