@@ -28,6 +28,11 @@ protected:
         ASSERT_TRUE(loaded);
         map = std::move(*loaded);
         ASSERT_TRUE(grid.IsValid());
+        // A missing array would be ignored without a word, and its feature quietly lost.
+        ASSERT_EQ(grid.Resolution, 256);
+        ASSERT_NEAR(grid.Span, 232.0f, 1e-3f);
+        ASSERT_TRUE(grid.Covers(grid.WallTopY) && grid.Covers(grid.WallClearance) && grid.Covers(grid.WallNormal) &&
+                    grid.Covers(grid.BrushId) && grid.Covers(grid.IsWater));
     }
 
     std::size_t IndexOf(GridCell cell) const { return static_cast<std::size_t>(cell.X + cell.Z * grid.Resolution); }
