@@ -249,6 +249,16 @@ Mesh Menhir(Random& random) {
     return stone;
 }
 
+Mesh FordStone(Random& random) {
+    Mesh stone = Turned({{1.22f, -1.5f}, {1.18f, 0.9f}, {1.0f, 2.3f}, {0.55f, 2.95f}}, 6, OldStone);
+    for (Vertex& vertex : stone.Vertices) {
+        vertex.Position += Vec3(random.Range(-0.08f, 0.08f), 0.12f * vertex.Position.x, -0.55f * vertex.Position.z);
+    }
+    stone.Append(Runes(4, Witchlight, random), Leaning({0, 0.55f, 0.52f}, 0, -3));
+    AddRingOfRocks(stone, 5, 1.0f, {{0.3f, 0.32f, 0.26f}, OldStone.Tip * 0.85f, Moss, 0.8f}, random);
+    return stone;
+}
+
 Mesh Bonfire(Random& random) {
     Mesh mesh = Turned({{1.0f, 0.0f}, {0.5f, 0.22f}}, 8, Coals);
     AddRingOfRocks(mesh, 10, 1.05f, {{0.34f, 0.42f, 0.26f}, Rgb(0x88848C)}, random);

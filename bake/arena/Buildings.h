@@ -36,6 +36,8 @@ Mesh OwlStatue(Job& job, const Livery& livery);
 Mesh Waylamp(Random& random);
 Mesh Shrine(Random& random);
 Mesh Menhir(Random& random);
+/// A broad slab where the river is waded, wide enough to hide a champion behind it.
+Mesh FordStone(Random& random);
 Mesh Bonfire(Random& random);
 Mesh DragonPyre(Random& random);
 Mesh VoidShards(Random& random);

@@ -50,7 +50,10 @@ Base Opposite(Base base) {
     for (Base::Stretch& stretch : base.Ramparts) {
         stretch = {stretch.From + 180.0f, stretch.To + 180.0f};
     }
-    return {-base.Corner, -base.Fountain, -base.Nexus, base.Ramparts};
+    for (Vec2& bed : base.Beds) {
+        bed = -bed;
+    }
+    return {-base.Corner, -base.Fountain, -base.Nexus, base.Ramparts, base.Beds};
 }
 
 /// The things that stand once, then those that stand in both halves.
@@ -208,7 +211,10 @@ std::vector<Fixture> Landmarks(const Base& blue) {
             {Kind::Bonfire, "Bonfire_Amberwood", {18, -58}},
             {Kind::VoidWell, "VoidWell_BaronPit", {-42, 48}},
             {Kind::DragonPyre, "Pyre_DragonPit", {42, -52}, 325},
-            {Kind::LeaningTree, "Tree_SpringRock", {-18.2f, 11.2f}, -44},
+            // The spring rock's oak leans out over the brook, clear of the spit north of the rock, and the ford stone
+            // on that spit hides whoever wades the river behind it from the south-west.
+            {Kind::LeaningTree, "Tree_SpringRock", {-17.3f, 7.6f}, 270},
+            {Kind::FordStone, "FordStone_RiverNW", {-18.8f, 18.0f}, 204},
             {Kind::Tree, "Tree_Tor", {-28.6f, 15.3f}},
             {Kind::Menhir, "Menhir_Heath_1", {-23, 68}, 170},
             {Kind::Menhir, "Menhir_Heath_2", {-12, 69}, 220},
@@ -247,7 +253,7 @@ std::vector<Fixture> Fixtures(const Base& blue) {
     scatter(Kind::Waylamp, "Waylamp",
             {{-13, -3.4f}, {-2.4f, -11.8f}, {-89.5f, -5}, {-89.5f, 43.5f}, {1.5f, -89.5f}, {62, -90}});
     scatter(Kind::Boulder, "Boulder",
-            {{-70, -35}, {-37, 6.5f}, {-85, 77}, {-34, -76}, {-2, -45}, {45, -66}, {-49, -35}, {76, -68}});
+            {{-70, -35}, {-37, 6.5f}, {-85, 77}, {-34, -76}, {45, -66}, {-49, -35}, {76, -68}});
     return fixtures;
 }
 
@@ -295,7 +301,7 @@ std::vector<BrushZone> Brushes() {
 std::vector<Vec2> Cones() {
     return Twinned<Vec2>(
         {{-56, -2}, {-76.5f, 9}, {-38.5f, -22}, {-21, -51}, {8, -58}, {-52, -63}, {-66.5f, 38.5f}, {42, -60}},
-        {{-11.4f, 11.6f}, {27, -7}});
+        {{-12.8f, 8.0f}, {27, -7}});
 }
 
 std::vector<Vec2> Portals() {
@@ -329,7 +335,9 @@ float Fixture::Radius() const {
     case Kind::Bonfire:
     case Kind::Boulder: return 1.2f;
     case Kind::Brazier:
-    case Kind::Menhir: return 0.85f;
+    case Kind::Menhir:
+    // The ford stone is broader than this, but the spit that it stands on has no room for a wider footing.
+    case Kind::FordStone: return 0.85f;
     case Kind::Waylamp:
     case Kind::Tree: return 0.65f;
     case Kind::LeaningTree:
@@ -341,10 +349,13 @@ float Fixture::Radius() const {
 }
 
 Layout QuarnmoorLayout() {
-    const Base blue{.Corner = {-112, -112},
-                    .Fountain = {-103, -102},
-                    .Nexus = {-90.5f, -85.8f},
-                    .Ramparts = {{0, 6.5f}, {20, 25.5f}, {32, 38.5f}, {51.5f, 58}, {64.5f, 70.5f}, {84, 90}}};
+    const Base blue{
+        .Corner = {-112, -112},
+        .Fountain = {-103, -102},
+        .Nexus = {-90.5f, -85.8f},
+        .Ramparts = {{0, 6.5f}, {20, 25.5f}, {32, 38.5f}, {51.5f, 58}, {64.5f, 70.5f}, {84, 90}},
+        // From behind the rampart by the bottom gate, round the yard, to the one between court and fountain.
+        .Beds = {{-56, -72}, {-70, -57}, {-104, -75}, {-75, -104}, {-92, -92}}};
     const Pit baron{.Center = {-37.5f, 44.3f}, .MouthYaw = 160};
     const Pit dragon{.Center = {35.8f, -43.5f}, .MouthYaw = -20};
     return {

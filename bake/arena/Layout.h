@@ -55,6 +55,9 @@ struct Base {
     Vec2 Fountain;
     Vec2 Nexus;
     std::vector<Stretch> Ramparts;
+    /// Flower beds, each its own object, in the order the scenery lists them. The captures frame the first and the
+    /// last of the blue ones.
+    std::vector<Vec2> Beds;
 };
 
 struct Waterfall {
@@ -77,6 +80,7 @@ enum class FixtureKind {
     Bonfire,
     DragonPyre,
     Menhir,
+    FordStone,
     Boulder,
     Tree,
     LeaningTree,

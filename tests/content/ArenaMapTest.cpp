@@ -28,6 +28,11 @@ protected:
         ASSERT_TRUE(loaded);
         map = std::move(*loaded);
         ASSERT_TRUE(grid.IsValid());
+        // A missing array would be ignored without a word, and its feature quietly lost.
+        ASSERT_EQ(grid.Resolution, 256);
+        ASSERT_NEAR(grid.Span, 232.0f, 1e-3f);
+        ASSERT_TRUE(grid.Covers(grid.WallTopY) && grid.Covers(grid.WallClearance) && grid.Covers(grid.WallNormal) &&
+                    grid.Covers(grid.BrushId) && grid.Covers(grid.IsWater));
     }
 
     std::size_t IndexOf(GridCell cell) const { return static_cast<std::size_t>(cell.X + cell.Z * grid.Resolution); }
@@ -156,15 +161,20 @@ TEST_F(ArenaMap, EveryBrushCanBeHiddenIn) {
 
 TEST_F(ArenaMap, HasRoomWhereTheCapturesStand) {
     const std::vector<Vec2> places{
-        {-103, -102},    {-98.5f, -97.5f}, {-80, -80},       {-68, -66},      {-53, -51},      {-49, -47},
-        {-42, -42},      {-22, -22},       {10, 8},          {24, 22},        {26, 20},        {65, 65},
-        {19.2f, 16.6f},  {-24.5f, -11.9f}, {-23.5f, -12.5f}, {-21.8f, -11},   {-17.4f, -6.2f}, {-8, 8},
-        {-25, 25},       {-33, 30.5f},     {-23, 11},        {-21.5f, 13},    {-19.5f, 16.5f}, {-24, 20.5f},
-        {-15.5f, 21},    {-13, 11},        {-20, 20},        {-18.2f, 19.6f}, {-26, 19.2f},    {-42.5f, 52},
-        {-38.9f, 47.6f}, {-38.5f, 38.5f},  {-36.5f, 33.5f},  {-30, 35.5f},    {35.8f, -43.5f}, {21, -52},
-        {58, -57},       {58, -52},        {92, -82}};
+        {-103, -102},   {-98.5f, -97.5f}, {-80, -80},       {-68, -66},       {-53, -51},      {-49, -47},
+        {-42, -42},     {-22, -22},       {10, 8},          {24, 22},         {26, 20},        {65, 65},
+        {19.2f, 16.6f}, {-24.5f, -11.9f}, {-23.5f, -12.5f}, {-24.2f, -11.6f}, {-21.8f, -11},   {-17.4f, -6.2f},
+        {-8, 8},        {-25, 25},        {-33, 30.5f},     {-23, 11},        {-21.5f, 13},    {-19.5f, 16.5f},
+        {-24, 20.5f},   {-15.5f, 21},     {-13, 11},        {-20, 20},        {-18.2f, 19.6f}, {-26, 19.2f},
+        {-42.5f, 52},   {-38.9f, 47.6f},  {-38.5f, 38.5f},  {-36.5f, 33.5f},  {-30, 35.5f},    {35.8f, -43.5f},
+        {21, -52},      {58, -57},        {58, -52},        {92, -82},        {-12, 14.2f},    {-14.4f, 14.8f},
+        {-11, 12},      {-17, 13.6f}};
     for (const Vec2 place : places) {
         EXPECT_TRUE(CanStandAt(place)) << Named(place);
+        // A cone's prop would stand on whoever is placed there.
+        for (const Vec2 cone : map.BlastConeSpots) {
+            EXPECT_GT(Distance(cone, place), 2.0f) << Named(place) << " and the cone at " << Named(cone);
+        }
     }
     EXPECT_TRUE(map.IsInFountain({-98.5f, -97.5f}));
     EXPECT_TRUE(map.IsInWater({57, -57}));
@@ -195,7 +205,18 @@ TEST_F(ArenaMap, ThePlazaIsFlatAndTheBlueRampIsNot) {
             ASSERT_LT(AngleBetween(ground.Normal, Axis::Up), 11.0f) << Named(point);
         }
     }
-    EXPECT_NEAR(map.SampleHeight({11.4f, 11.4f}), map.SampleHeight({-5, -4}), 0.05f);
+    // The lane up from the plaza, where the casts stand, is level and has no cone in it.
+    constexpr Vec2 LaneFrom{-5, -4};
+    constexpr Vec2 LaneTo{11.4f, 11.4f};
+    for (float along = 0.0f; along + 2.5f <= Distance(LaneFrom, LaneTo); along += 0.5f) {
+        const Vec2 point = LaneFrom + Normalize(LaneTo - LaneFrom) * along;
+        const Vec2 ahead = point + Normalize(LaneTo - LaneFrom) * 2.5f;
+        EXPECT_NEAR(map.SampleHeight(ahead), map.SampleHeight(point), 0.1f) << Named(point);
+    }
+    EXPECT_NEAR(map.SampleHeight(LaneTo), map.SampleHeight(LaneFrom), 0.05f);
+    for (const Vec2 cone : map.BlastConeSpots) {
+        EXPECT_GT(Distance(cone, {7, 6}), 4.0f) << Named(cone);
+    }
     EXPECT_GT(AngleBetween(map.SampleGroundGeometry({-58, -56}, 1.85f).Normal, Axis::Up), 13.3f);
     EXPECT_GT(map.SampleHeight(map.FountainCenter), 1.0f);
 }

@@ -30,6 +30,10 @@ bool Crosses(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
     return at.x >= 0.0f && at.y >= 0.0f && at.x + at.y <= 1.0f && at.z >= 0.0f && at.z <= 1.0f;
 }
 
+std::string Named(Vec2 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
+
 class ArenaScenerySlow : public testing::Test {
 protected:
     explicit ArenaScenerySlow(bool draws = false)
@@ -45,9 +49,29 @@ protected:
     }
 
     bool IsHidden(Vec2 champion, Vec3 camera) const {
-        const Vec3 chest = ToWorld(champion, map.SampleHeight(champion) + 0.95f);
+        return IsBlocked(camera, ToWorld(champion, map.SampleHeight(champion) + 0.95f));
+    }
+
+    /// How much of a champion the camera sees, judged at points from his feet to the top of his head and across his
+    /// width.
+    float SeenShare(Vec2 champion, Vec3 camera) const {
+        const Vec2 across = Perpendicular(Normalize(ToGround(camera) - champion));
+        const float ground = map.SampleHeight(champion);
+        int seen = 0;
+        int points = 0;
+        for (const float height : {0.15f, 0.6f, 1.1f, 1.6f, 2.0f}) {
+            for (const float side : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
+                seen += IsBlocked(camera, ToWorld(champion + across * side, ground + height)) ? 0 : 1;
+                ++points;
+            }
+        }
+        return static_cast<float>(seen) / static_cast<float>(points);
+    }
+
+    /// Whether anything drawn lies between the camera and the point.
+    bool IsBlocked(Vec3 camera, Vec3 point) const {
         Bounds reach;
-        reach.Encapsulate(chest);
+        reach.Encapsulate(point);
         reach.Encapsulate(camera);
         for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>()) {
             const Bounds box = renderer->WorldBounds();
@@ -56,7 +80,7 @@ protected:
             }
             const Mesh& mesh = *renderer->GetMesh();
             const Vec3 from = renderer->GetTransform().InverseTransformPoint(camera);
-            const Vec3 to = renderer->GetTransform().InverseTransformPoint(chest);
+            const Vec3 to = renderer->GetTransform().InverseTransformPoint(point);
             for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
                 const auto indices = mesh.SubMeshIndices(slot);
                 const auto corner = [&](std::size_t index) { return mesh.Data().Positions[indices[index]]; };
@@ -117,13 +141,29 @@ TEST_F(ArenaScenerySlow, HasTheObjectsThatTheGameLooksUp) {
         const int id = map.GetBrushId(ToGround(patch->GetComponent<Renderer>()->WorldBounds().Center()));
         EXPECT_THAT(patch->Name(), testing::StartsWith(fmt::format("Brush_{}_", id)));
     }
-    EXPECT_TRUE(std::ranges::any_of(root->GetComponentsInChildren<Renderer>(), [](const Renderer* renderer) {
-        return renderer->GetMaterial()->Name() == "Mat_QM_base_south_foliage";
-    }));
+}
+
+TEST_F(ArenaScenerySlow, FramesTheBlueBaseFoliageByItsFirstAndLastBed) {
+    std::vector<Bounds> beds;
+    for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>()) {
+        if (renderer->GetMaterial()->Name() == "Mat_QM_base_south_foliage") {
+            beds.push_back(renderer->WorldBounds());
+        }
+    }
+    ASSERT_GE(beds.size(), 2U);
+    for (const Bounds& bed : beds) {
+        const Vec2 center = ToGround(bed.Center());
+        EXPECT_LT(std::max(bed.Size().x, bed.Size().z), 5.0f) << Named(center);
+        EXPECT_LT(Distance(center, map.FountainCenter), 60.0f) << Named(center);
+        EXPECT_NEAR(bed.Center().y, map.SampleHeight(center) + 0.3f, 0.3f) << Named(center);
+    }
+    EXPECT_LT(Distance(ToGround(beds.front().Center()), {-56.0f, -72.0f}), 1.0f);
+    EXPECT_LT(Distance(ToGround(beds.back().Center()), {-92.0f, -92.0f}), 1.0f);
 }
 
 TEST_F(ArenaScenerySlow, HidesTheChampionWhereTheSilhouetteIsCaptured) {
-    EXPECT_TRUE(IsHidden({-18.2f, 19.6f}, {-24.0f, 10.0f, 6.5f})) << "behind the leaning tree";
+    EXPECT_EQ(SeenShare({-18.2f, 19.6f}, {-24.0f, 10.0f, 6.5f}), 0.0f) << "wading behind the ford stone";
+    EXPECT_EQ(SeenShare({-19.5f, 16.5f}, {-22.7f, 18.1f, 4.6f}), 1.0f) << "running on the spit in front of it";
     EXPECT_TRUE(IsHidden({-26.0f, 19.2f}, {-31.3f, 11.3f, 5.1f})) << "behind the tor";
     EXPECT_TRUE(IsHidden({-24.5f, -11.9f}, {-31.5f, 5.5f, -22.6f})) << "behind the blue turret";
     EXPECT_FALSE(IsHidden({-11.4f, 11.6f}, {-16.0f, 6.0f, 5.0f})) << "past the spring rock";

@@ -40,6 +40,7 @@ Mesh Build(Job& job, const Land& land, const Fixture& fixture, Random& random) {
     case FixtureKind::Bonfire: return Bonfire(random);
     case FixtureKind::DragonPyre: return DragonPyre(random);
     case FixtureKind::Menhir: return Menhir(random);
+    case FixtureKind::FordStone: return FordStone(random);
     case FixtureKind::VoidWell: return VoidShards(random);
     case FixtureKind::GlowStones: return GlowStones(random);
     case FixtureKind::Boulder: return Boulder(land, fixture, random);

@@ -2,11 +2,14 @@
 // is, and takes its colours from there, so it adds texture without drawing the eye.
 
 #include "bake/arena/Chunks.h"
+#include "bake/arena/Masonry.h"
 #include "bake/arena/Materials.h"
 #include "bake/arena/Palette.h"
 #include "bake/arena/Plants.h"
 #include "bake/driver/Job.h"
 #include "base/Random.h"
+
+#include <fmt/format.h>
 
 namespace Tarnwick::Bake {
 
@@ -26,7 +29,8 @@ public:
         Sow(_random, 0.55f, Layout::HalfExtent + 3.0f, [&](Vec2 point) {
             const float toCliff = _land.ToCliff(point);
             const bool isOnRock = toCliff < 0.1f && toCliff > -1.9f;
-            if (toCliff < -6.0f || isOnRock || _land.ToRampart(point) < 0.0f || _land.ToBrush(point) < 0.0f) {
+            if (toCliff < -6.0f || isOnRock || _land.ToRampart(point) < 0.0f || _land.ToBrush(point) < 0.0f ||
+                ToBed(point) < 0.3f) {
                 return;
             }
             if (toCliff > 0.0f && _land.ToWater(point) < 0.6f) {
@@ -37,9 +41,88 @@ public:
         });
     }
 
+    /// Each base's flower beds, the blue ones first. The blue base's are the only foliage in its own material.
+    void PlantBeds() {
+        for (const Base* base : {&_land.Plan().Blue, &_land.Plan().Red}) {
+            const bool isHome = base == &_land.Plan().Blue;
+            for (std::size_t index = 0; index < base->Beds.size(); ++index) {
+                const Vec2 center = base->Beds[index];
+                _bed = &_beds.emplace_back(Bed{
+                    .Name = fmt::format("Bed_{}_{}", isHome ? "Blue" : "Red", index + 1),
+                    .Material = isHome ? Materials::HomeGrass : Materials::Grass,
+                });
+                PlantBed(center, isHome ? Region::BlueBase : Region::RedBase);
+            }
+        }
+        _bed = nullptr;
+    }
+
     const Chunks& Planted() const { return _chunks; }
 
+    SceneryNode Beds() const {
+        SceneryNode group{.Name = "Beds"};
+        for (const Bed& bed : _beds) {
+            group.Children.push_back({.Name = bed.Name, .Body = &bed.Body, .CastShadows = false});
+        }
+        return group;
+    }
+
 private:
+    static constexpr float BedRadius = 1.5f;
+    static constexpr float GoldenAngle = 137.5f;
+
+    struct Bed {
+        std::string Name;
+        std::string_view Material;
+        Mesh Body;
+    };
+
+    float ToBed(Vec2 point) const {
+        float nearest = Infinity;
+        for (const Base* base : {&_land.Plan().Blue, &_land.Plan().Red}) {
+            for (const Vec2 bed : base->Beds) {
+                nearest = std::min(nearest, Distance(point, bed) - BedRadius);
+            }
+        }
+        return nearest;
+    }
+
+    /// A kerb of stones round dark earth, a flowering shrub in the middle and the side's flowers thick about it.
+    void PlantBed(Vec2 center, Region region) {
+        const bool isBlue = region == Region::BlueBase;
+        const Vec3 lift = 0.03f * Axis::Up;
+        std::vector<Vertex> earth{Leafy(_land.OnGround(center) + lift, Axis::Up, Rgb(0x3C2E2A), 0.0f)};
+        for (int corner = 0; corner <= 16; ++corner) {
+            const Vec2 rim = center + DirectionOfYaw(22.5f * static_cast<float>(corner)) * BedRadius;
+            earth.push_back(Leafy(_land.OnGround(rim) + lift, Axis::Up, Rgb(0x5A4436), 0.0f));
+        }
+        Add(earth);
+
+        constexpr int Kerbstones = 16;
+        const Vec3 stone = PaletteAt(_land, center).Rock;
+        for (int index = 0; index < Kerbstones; ++index) {
+            const float yaw = 360.0f * static_cast<float>(index) / Kerbstones + _random.Range(-4.0f, 4.0f);
+            const RockStyle style{.Size = Vec3(0.33f, 0.21f, 0.24f) * _random.Range(0.9f, 1.1f),
+                                  .Color = stone * _random.Range(0.85f, 1.0f)};
+            _bed->Body.Append(Rock(style, _random),
+                              Placement(_land.OnGround(center + DirectionOfYaw(yaw) * BedRadius), yaw + 90.0f));
+        }
+
+        Mesh shrub = isBlue ? Bush(Matte(0x24564E).To(0x5CA078), Matte(0x8CB4F0), _random)
+                            : Bush(Matte(0x7C3C2C).To(0xD48840), Matte(0xE83C3C), _random);
+        for (MeshSlot& slot : shrub.Slots) {
+            slot.Material = _bed->Material;
+        }
+        _bed->Body.Append(shrub, Placement(_land.OnGround(center), _random.Range(0.0f, 360.0f), 1.15f));
+
+        constexpr int Posies = 30;
+        for (int index = 0; index < Posies; ++index) {
+            const float out = Lerp(0.62f, 1.2f, static_cast<float>(index % 3) / 2.0f);
+            const Vec2 point = center + DirectionOfYaw(GoldenAngle * static_cast<float>(index)) * out;
+            AddPosy(point, FlowerKind(region, index % 2), 2.0f);
+        }
+    }
+
     void PlantWaterside(Vec2 point) {
         const float toWater = _land.ToWater(point);
         const float bed = Mottle(point, 4.5f, 20);
@@ -85,6 +168,10 @@ private:
     }
 
     static Vec3 FlowerColor(Region region, Vec2 point) {
+        return FlowerKind(region, Mottle(point, 14.0f, 23) > 0.0f ? 0 : 1);
+    }
+
+    static Vec3 FlowerKind(Region region, int kind) {
         // Two kinds to each region, in the order of `Region`.
         constexpr std::array<std::array<int, 2>, RegionCount> Kinds{{{0xF4ECD8, 0xD0A0E8},
                                                                      {0x90B8F0, 0xD8E8F0},
@@ -95,13 +182,15 @@ private:
                                                                      {0xE06048, 0xF0C060},
                                                                      {0xB888F0, 0x8C70D8},
                                                                      {0xE08840, 0xC85838}}};
-        return Rgb(Kinds[static_cast<std::size_t>(region)][Mottle(point, 14.0f, 23) > 0.0f ? 0 : 1]);
+        return Rgb(Kinds[static_cast<std::size_t>(region)][static_cast<std::size_t>(kind)]);
     }
 
     void Add(const std::vector<Vertex>& outline) {
-        const Vec2 point = ToGround(outline.front().Position);
-        const bool isHome = point.x < 0.0f && _land.ToBase(point) < 0.0f;
-        AddFan(_chunks.At(point), isHome ? Materials::HomeGrass : Materials::Grass, outline);
+        if (_bed != nullptr) {
+            AddFan(_bed->Body, _bed->Material, outline);
+        } else {
+            AddFan(_chunks.At(ToGround(outline.front().Position)), Materials::Grass, outline);
+        }
     }
 
     void AddBlade(Vec3 root, Vec3 reach, float halfWidth, Vec3 rootColor, Vec3 tipColor) {
@@ -169,14 +258,14 @@ private:
     }
 
     /// A few flowers over a rosette of dark leaves.
-    void AddPosy(Vec2 point, Vec3 color) {
+    void AddPosy(Vec2 point, Vec3 color, float bloom = 1.0f) {
         const Vec3 root = _land.OnGround(point);
         const Vec3 leaves = TurfColor(_land, point) * Vec3(0.66f, 0.8f, 0.84f);
         AddStar(root + 0.05f * Axis::Up, _random.Range(0.26f, 0.36f), leaves * 0.8f, leaves * 1.1f);
         const float turn = _random.Range(0.0f, 360.0f);
         for (int flower = _random.Range(1, 4); flower > 0; --flower) {
             AddFlower(root + Bearing(turn + 125.0f * static_cast<float>(flower), 0.15f, _random.Range(0.12f, 0.22f)),
-                      _random.Range(0.09f, 0.13f), color);
+                      bloom * _random.Range(0.09f, 0.13f), color);
         }
     }
 
@@ -212,6 +301,9 @@ private:
     const Land& _land;
     Random _random{41};
     Chunks _chunks;
+    std::vector<Bed> _beds;
+    /// Where what is added goes, while a bed is planted.
+    Bed* _bed = nullptr;
 };
 
 } // namespace
@@ -220,7 +312,8 @@ void BakeUndergrowth(Job& job) {
     const Land land;
     Gardener gardener(land);
     gardener.Plant();
-    job.Write("Arena/Undergrowth.glb", EncodeGlb({gardener.Planted().Node("foliage", false)}));
+    gardener.PlantBeds();
+    job.Write("Arena/Undergrowth.glb", EncodeGlb({gardener.Planted().Node("foliage", false), gardener.Beds()}));
 }
 
 } // namespace Tarnwick::Bake
