@@ -146,7 +146,7 @@ Clip Dance(const Puppet& zarn) {
             .Hand({-0.48, 1.22f - 0.22f * side, 0.16}, {-30 * beat, 0, 0})
             .Wings(26 + 14 * beat, 10)
             .Flutter(10, phase * 8)
-            .Hound({-0.12, 0, 0.1})
+            .Hound({-0.12, 0.09, 0.1})
             .Rear(0.7f - 0.12f * beat)
             .Muzzle({8 * beat, 0, 24 * side}, 16)
             .Slither(20, phase * 2);
