@@ -55,8 +55,10 @@ void WriteSkin(Job& job, const Wardrobe& wardrobe, const SkinDesign& design) {
     const Mesh hound = wardrobe.Hound.ToMesh(job, {ZarnSlot::Hound, {1900, 950, 260}, 220});
     Mesh hidden = wardrobe.Spirit.ToMesh(job, {ZarnSlot::Spirit, {560, 440}, 150});
     hidden.Slots.front().Levels.emplace_back();
-    if (wardrobe.Prop) {
-        hidden.Append(wardrobe.Prop->ToMesh(job, {ZarnSlot::Prop, {220, 120, 40}, 150}), InPlace);
+    const std::optional<Mesh> prop =
+        wardrobe.Prop ? std::optional(wardrobe.Prop->ToMesh(job, {ZarnSlot::Prop, {220, 120, 40}, 150})) : std::nullopt;
+    if (prop) {
+        hidden.Append(*prop, InPlace);
     }
     const auto taken = [&](std::size_t level) { return hound.TriangleCount(level) + hidden.TriangleCount(level); };
     const Mesh figure = FigureMesh(job, wardrobe.Figure, taken(0), taken(1), taken(2));
@@ -65,11 +67,18 @@ void WriteSkin(Job& job, const Wardrobe& wardrobe, const SkinDesign& design) {
     Mesh whole = seen;
     whole.Append(hidden, InPlace);
 
+    // What he carries, the recall prop included, is kept out of the ground with him, and is on the sheets.
+    Mesh carried = figure;
+    if (prop) {
+        carried.Append(*prop, InPlace);
+    }
     const Skeleton& rig = wardrobe.Figure.Rig();
     const Puppet zarn = wardrobe.Poser();
-    std::vector<Clip> clips = AllClips(zarn, design.Recall, rig, figure);
+    std::vector<Clip> clips = AllClips(zarn, design.Recall, rig, carried);
     if (job.WantsSheets()) {
-        WriteContactSheets(job, Model(design.Name, seen, rig, clips));
+        Mesh pictured = carried;
+        pictured.Append(hound, InPlace);
+        WriteContactSheets(job, Model(design.Name, pictured, rig, clips));
     }
     for (Clip& clip : clips) {
         clip = clip.Plus(Pose().Move(Skeleton::Root, {0, -MountHeight, 0}));
