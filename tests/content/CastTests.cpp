@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "core/horde/EnemyArchetypeDefinition.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/assets/AssetStore.h"
@@ -6,11 +7,16 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "skins/CharacterSkinCatalog.h"
 #include "skins/SkinAnimationClipResolver.h"
+#include "skins/SkinAssetLoader.h"
+#include "skins/SkinSubmeshSemanticBinder.h"
 #include "support/Matchers.h"
 #include "support/TestRuntime.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace Tarnwick {
 namespace {
@@ -21,6 +27,11 @@ using Engine::ClipWrap;
 using Engine::Model;
 using Engine::ModelNode;
 using Engine::Template;
+
+struct BonePoseInModel {
+    Quat Rotation = NoRotation;
+    Vec3 Scale{1.0f};
+};
 
 template <typename Items>
 const typename Items::value_type* Named(const Items& items, std::string_view name) {
@@ -45,10 +56,24 @@ void ExpectWithinBudgets(const Engine::Mesh& mesh, std::array<std::size_t, 3> bu
     }
 }
 
+/// Whether any bone turns, moves or swells in the clip by more than a hair.
+bool Moves(const AnimationClip& clip) {
+    return std::ranges::any_of(clip.Tracks, [](const Engine::AnimationTrack& track) {
+        return std::ranges::any_of(track.Values, [&](Vec4 value) {
+            const float sign =
+                track.Target == Engine::AnimationTrack::Property::Rotation && Dot(value, track.Values.front()) < 0.0f
+                    ? -1.0f
+                    : 1.0f;
+            return glm::length(value * sign - track.Values.front()) > 0.01f;
+        });
+    });
+}
+
 void ExpectClip(const Model& model, std::string_view name, ClipWrap wrap) {
     const AnimationClip* clip = Named(*model.Clips, name);
     ASSERT_NE(clip, nullptr) << name;
     EXPECT_EQ(clip->Wrap, wrap) << name;
+    EXPECT_TRUE(Moves(*clip)) << name << " stands still";
     for (const Engine::AnimationTrack& track : clip->Tracks) {
         // A rotation and its negative are the same.
         const float sign = track.Target == Engine::AnimationTrack::Property::Rotation &&
@@ -179,6 +204,30 @@ INSTANTIATE_TEST_SUITE_P(Cast, EnemyTemplate, testing::Range(0, Core::EnemyArche
 
 class ChampionModel : public Cast, public testing::WithParamInterface<const char*> {};
 
+/// The way the game plays each of the champion's clips.
+constexpr std::pair<const char*, ClipWrap> ZarnClipWraps[] = {
+    {"Idle_Loop", ClipWrap::Loop},      {"Idle_Hold", ClipWrap::Loop},       {"Run_Base", ClipWrap::Loop},
+    {"Run_Haste", ClipWrap::Loop},      {"Run_Slow", ClipWrap::Loop},        {"Spell4_Dash", ClipWrap::Loop},
+    {"Paxwarden", ClipWrap::Loop},      {"KnockUp_Loop", ClipWrap::Loop},    {"Stunned", ClipWrap::Loop},
+    {"Dance_Base", ClipWrap::Loop},     {"Run_Haste_Start", ClipWrap::Once}, {"Spawn", ClipWrap::Once},
+    {"Attack1_Start", ClipWrap::Once},  {"Attack2_Start", ClipWrap::Once},   {"Crit_Start", ClipWrap::Once},
+    {"Attack_Passive", ClipWrap::Once}, {"Spell1_Base", ClipWrap::Once},     {"Spell1_Run", ClipWrap::Once},
+    {"Spell2_BASE", ClipWrap::Once},    {"Spell2_Moving", ClipWrap::Once},   {"Spell3_0", ClipWrap::Once},
+    {"Spell4_Cast", ClipWrap::Once},    {"Spell4_Attack", ClipWrap::Once},   {"KnockUp_Start", ClipWrap::Once},
+    {"Death", ClipWrap::Hold},          {"Recall", ClipWrap::Hold},          {"Recall_Winddown", ClipWrap::Once},
+};
+
+/// A node's turn and size at rest, in the model's own space.
+BonePoseInModel RestInModel(const Model& model, std::size_t node) {
+    BonePoseInModel rest;
+    for (std::optional<std::size_t> at = node; at; at = model.Nodes[*at].Parent) {
+        const Engine::BonePose& pose = model.Nodes[*at].Pose;
+        rest.Rotation = pose.Rotation * rest.Rotation;
+        rest.Scale *= pose.Scale;
+    }
+    return rest;
+}
+
 TEST_P(ChampionModel, HasTheSizeClipsBonesAndSlotsThatTheRigsUse) {
     const auto model = _assets.Load<Model>(fmt::format("Skins/{}/Zarn", GetParam()));
     ASSERT_TRUE(model);
@@ -190,17 +239,42 @@ TEST_P(ChampionModel, HasTheSizeClipsBonesAndSlotsThatTheRigsUse) {
     for (const std::string_view clip : Core::Skins::SkinAnimationClipResolver::ZarnGameplayRequiredClips) {
         EXPECT_TRUE(Named(*model->Clips, clip)) << clip;
     }
-    for (const char* clip : {"Idle_Loop", "Run_Base", "Run_Haste", "Spell4_Dash", "Paxwarden", "KnockUp_Loop"}) {
-        ExpectClip(*model, clip, ClipWrap::Loop);
+    for (const auto& [clip, wrap] : ZarnClipWraps) {
+        ExpectClip(*model, clip, wrap);
     }
-    ExpectClip(*model, "Recall", ClipWrap::Hold);
-    ExpectClip(*model, "Recall_Winddown", ClipWrap::Once);
-    for (const char* bone : {"Shadow_Root_Ground", "Shadow_Body2_Ground", "Shadow_Body3_Ground", "Shadow_Body4_Ground",
-                             "Shadow_Body1_SKN", "Shadow_Body2_SKN", "Shadow_Body3_SKN", "Shadow_Body4_SKN"}) {
+    std::set<std::string> names;
+    for (const AnimationClip& clip : *model->Clips) {
+        EXPECT_TRUE(names.insert(Text::ToLower(clip.Name)).second) << clip.Name << " is named twice";
+    }
+    if (const AnimationClip* recall = Named(*model->Clips, "Recall")) {
+        // Played at its length over the channel's four seconds, at 0.5 to 3 times the speed.
+        EXPECT_THAT(recall->Length, testing::AllOf(testing::Ge(2.0f), testing::Le(12.0f)));
+    }
+    if (const AnimationClip* winddown = Named(*model->Clips, "Recall_Winddown")) {
+        EXPECT_LE(winddown->Length, 0.75f);
+    }
+
+    for (const char* bone :
+         {"Shadow_Root_Ground", "Shadow_Body2_Ground", "Shadow_Body3_Ground", "Shadow_Body4_Ground"}) {
         EXPECT_TRUE(Named(model->Nodes, bone)) << bone;
+    }
+    for (const char* anchor : {"Shadow_Body1_SKN", "Shadow_Body2_SKN", "Shadow_Body3_SKN", "Shadow_Body4_SKN"}) {
+        const ModelNode* node = Named(model->Nodes, anchor);
+        ASSERT_TRUE(node) << anchor;
+        // The veils hang along the bone's +x, which runs back down the spine, with +y up and nothing scaled.
+        const BonePoseInModel rest = RestInModel(*model, static_cast<std::size_t>(node - model->Nodes.data()));
+        EXPECT_GT(Dot(rest.Rotation * Vec3(1, 0, 0), Vec3(0, 0, -1)), 0.95f) << anchor;
+        EXPECT_GT(Dot(rest.Rotation * Vec3(0, 1, 0), Vec3(0, 1, 0)), 0.95f) << anchor;
+        EXPECT_THAT(rest.Scale, Testing::Near(Vec3(1.0f), 0.001f)) << anchor;
     }
     for (const char* slot : {"Body", "Shadow", "EyeDefault", "Ult"}) {
         EXPECT_TRUE(Named(body->Slots, slot)) << slot;
+    }
+    for (const ModelNode& node : model->Nodes) {
+        for (const char* helper : {"Silhouette", "ZarnShadowVeil", "GroundIndicator", "ContactShadow", "MoveWake",
+                                   "ShieldDome", "EliteAura", "GloomMarker", "AuraVolume", "BaronVoidFissure"}) {
+            EXPECT_EQ(node.Name.find(helper), std::string::npos) << node.Name << " is taken for a helper";
+        }
     }
     EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
 }
@@ -209,9 +283,43 @@ INSTANTIATE_TEST_SUITE_P(Cast, ChampionModel,
                          testing::Values("Classic", "Solvarren", "Halcyra", "Noctaris", "JubbletonParty"),
                          [](const auto& skin) { return std::string(skin.param); });
 
-TEST_F(Cast, BlastConeSwaysAndBursts) {
+TEST_F(Cast, EachSkinThatRecallsWithAPropHoldsOne) {
+    using namespace Core::Skins;
+    SkinAssetLoader loader(_assets);
+    CharacterSkinCatalog catalog(loader);
+    const auto registry = catalog.GetRegistry();
+    ASSERT_TRUE(registry);
+    int withProps = 0;
+    for (const SkinDefinitionRef& definition : registry->Skins) {
+        SCOPED_TRACE(definition->SkinId);
+        const VisualLease visual = loader.TryAcquireVisualProfile(*definition);
+        const VfxLease effects = loader.TryAcquireVfxProfile(*definition);
+        ASSERT_TRUE(visual && effects && visual.Profile()->VisualModelAsset);
+        const SkinRecallVfxConfig recall = catalog.ResolveDefinition(definition).ResolveRecallVfx();
+
+        const Engine::SceneObject& model = _runtime.GetScene().Instantiate(*visual.Profile()->VisualModelAsset);
+        const SkinHierarchyInspection slots = SkinSubmeshSemanticBinder::InspectHierarchy(
+            model, visual.Profile().get(), registry->DefaultSkin->VisualProfile.get());
+        EXPECT_EQ(slots.Plan.GetSlotIndicesForRole(SkinSubmeshRole::RecallProp).empty(), !recall.UsesRecallProp);
+        if (recall.UsesRecallProp) {
+            EXPECT_TRUE(recall.RecallPropMaterial) << "the prop would stay invisible";
+            ++withProps;
+        }
+    }
+    EXPECT_GE(withProps, 1) << "the party skin recalls with a needle";
+    EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
+}
+
+TEST_F(Cast, BlastConeSitsOnTheGroundWithinReachAndSwaysAndBursts) {
     const auto cone = _assets.Load<Template>("Props/BlastCone");
     ASSERT_TRUE(cone && cone->MountedModel && cone->MountedModel->Clips);
+    const ModelNode* body = BodyOf(*cone->MountedModel);
+    ASSERT_TRUE(body);
+    const Bounds box = body->Geometry->LocalBounds();
+    EXPECT_NEAR(box.Min.y, 0.0f, 0.05f) << "its origin is on the ground";
+    EXPECT_GT(box.Max.y, 0.8f) << "it stands out of the grass";
+    // The champion sets it off from 1.6 m away, which should be no nearer than it looks.
+    EXPECT_LE(std::max({-box.Min.x, box.Max.x, -box.Min.z, box.Max.z}), 1.6f);
     ExpectClip(*cone->MountedModel, "Idle1", ClipWrap::Loop);
     ExpectClip(*cone->MountedModel, "Trigger", ClipWrap::Once);
     EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());

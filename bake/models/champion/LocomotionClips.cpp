@@ -74,7 +74,8 @@ Clip Run(std::string name, const Puppet& zarn, const Gait& gait, float haste) {
         const Pose paw = Pose()
                              .Turn(hound.Foreleg[0], {-12 - 46 * Wave(phase + 0.05f), 0, 0})
                              .Turn(hound.Foreleg[1], {34 + 36 * Wave(phase + 0.3f), 0, 0});
-        return zarn.Staff({0.42, 0.98, 0.14}, {4 + 12 * haste + 3 * Wave(phase * 2), 0, -8})
+        // Carried at a slant, so that its foot clears the turf however low the stride takes his hand.
+        return zarn.Staff({0.42, 0.98, 0.14}, {8 + 17 * haste + 3 * Wave(phase * 2), 0, -8})
             .Hand({-0.36, 0.92, 0.08})
             .Wings(12 * haste, 26 * std::min(haste, 1.0f))
             .Flutter(4 + 7 * haste, phase * 2)
@@ -122,8 +123,9 @@ Puppet Tossed(const Puppet& zarn) {
 
 Clip Stunned(const Puppet& zarn) {
     return Reeling("Stunned", {zarn.Bones().Hips, zarn.Bones().Head, 1.8}).Plus([zarn](float phase) -> Pose {
+        // He leans on the staff, its foot on the ground.
         return zarn.Eyes(0.4)
-            .Staff({0.4, 0.9, 0.22}, {14 + 6 * Wave(phase), 0, -16})
+            .Staff({0.4, 0.98, 0.22}, {14 + 6 * Wave(phase), 0, -16})
             .Hand({-0.3, 1.42, 0.16}, {-40, 0, 0})
             .Wings(-12, -6)
             .Melt(0.25f + 0.06f * Wave(phase))
@@ -146,7 +148,7 @@ Clip Dance(const Puppet& zarn) {
             .Hand({-0.48, 1.22f - 0.22f * side, 0.16}, {-30 * beat, 0, 0})
             .Wings(26 + 14 * beat, 10)
             .Flutter(10, phase * 8)
-            .Hound({-0.12, 0, 0.1})
+            .Hound({-0.12, 0.09, 0.1})
             .Rear(0.7f - 0.12f * beat)
             .Muzzle({8 * beat, 0, 24 * side}, 16)
             .Slither(20, phase * 2);

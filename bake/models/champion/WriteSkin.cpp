@@ -13,14 +13,33 @@ namespace {
 /// The game mounts the model this far above the ground, in the model's own scale. The clips bring it down again.
 constexpr float MountHeight = 0.085f;
 
+/// How far cloth may press into the turf before he is lifted off it.
+constexpr float Give = 0.02f;
+
 const Mat4 InPlace(1.0f);
 
-std::vector<Clip> AllClips(const Puppet& zarn, const Clip& recall) {
+/// The clips are written for every skin at once, so a long tail or a beak can reach through the ground where another
+/// skin's would not. Wherever a pose would put some of the figure below it, all of him rises, feet and all: he falls
+/// onto the ground and not into it, and a planted foot only ever moves straight up.
+Pose KeptAboveGround(Pose pose, const Skeleton& rig, const ZarnBones& bones, const Mesh& body) {
+    const float lowest = body.Skinned(SkinMatrices(rig, Solve(rig, pose))).Box().Min.y;
+    if (lowest < -Give) {
+        // The feet are placed apart from the figure, so they are lifted with it.
+        const Vec3 lift(0, -Give - lowest, 0);
+        pose.Move(bones.Figure, lift).Move(bones.Legs.Right.End, lift).Move(bones.Legs.Left.End, lift);
+    }
+    return pose;
+}
+
+/// `body` is the figure without the hound, which has a ground of its own to hug.
+std::vector<Clip> AllClips(const Puppet& zarn, const Clip& recall, const Skeleton& rig, const Mesh& body) {
     std::vector<Clip> clips = LocomotionClips(zarn);
     std::ranges::move(ActionClips(zarn), std::back_inserter(clips));
     clips.insert(clips.end(), {recall, RecallWinddown(zarn, recall)});
     for (Clip& clip : clips) {
-        clip.PoseAt = [zarn, written = clip.PoseAt](float phase) { return zarn.Resolve(written(phase)); };
+        clip.PoseAt = [zarn, &rig, &body, written = clip.PoseAt](float phase) {
+            return KeptAboveGround(zarn.Resolve(written(phase)), rig, zarn.Bones(), body);
+        };
     }
     return clips;
 }
@@ -36,20 +55,30 @@ void WriteSkin(Job& job, const Wardrobe& wardrobe, const SkinDesign& design) {
     const Mesh hound = wardrobe.Hound.ToMesh(job, {ZarnSlot::Hound, {1900, 950, 260}, 220});
     Mesh hidden = wardrobe.Spirit.ToMesh(job, {ZarnSlot::Spirit, {560, 440}, 150});
     hidden.Slots.front().Levels.emplace_back();
-    if (wardrobe.Prop) {
-        hidden.Append(wardrobe.Prop->ToMesh(job, {ZarnSlot::Prop, {220, 120, 40}, 150}), InPlace);
+    const std::optional<Mesh> prop =
+        wardrobe.Prop ? std::optional(wardrobe.Prop->ToMesh(job, {ZarnSlot::Prop, {220, 120, 40}, 150})) : std::nullopt;
+    if (prop) {
+        hidden.Append(*prop, InPlace);
     }
     const auto taken = [&](std::size_t level) { return hound.TriangleCount(level) + hidden.TriangleCount(level); };
-    Mesh seen = FigureMesh(job, wardrobe.Figure, taken(0), taken(1), taken(2));
+    const Mesh figure = FigureMesh(job, wardrobe.Figure, taken(0), taken(1), taken(2));
+    Mesh seen = figure;
     seen.Append(hound, InPlace);
     Mesh whole = seen;
     whole.Append(hidden, InPlace);
 
+    // What he carries, the recall prop included, is kept out of the ground with him, and is on the sheets.
+    Mesh carried = figure;
+    if (prop) {
+        carried.Append(*prop, InPlace);
+    }
     const Skeleton& rig = wardrobe.Figure.Rig();
     const Puppet zarn = wardrobe.Poser();
-    std::vector<Clip> clips = AllClips(zarn, design.Recall);
+    std::vector<Clip> clips = AllClips(zarn, design.Recall, rig, carried);
     if (job.WantsSheets()) {
-        WriteContactSheets(job, Model(design.Name, seen, rig, clips));
+        Mesh pictured = carried;
+        pictured.Append(hound, InPlace);
+        WriteContactSheets(job, Model(design.Name, pictured, rig, clips));
     }
     for (Clip& clip : clips) {
         clip = clip.Plus(Pose().Move(Skeleton::Root, {0, -MountHeight, 0}));

@@ -27,8 +27,7 @@ struct Panel {
     IVec2 Corner;
 };
 
-Shot Framing(const Mesh& mesh, int pixels, float yaw, float pitch) {
-    const Bounds box = mesh.Box();
+Shot Framing(const Bounds& box, int pixels, float yaw, float pitch) {
     return {.Width = pixels,
             .Height = pixels,
             .Target = box.Center(),
@@ -40,12 +39,12 @@ Shot Framing(const Mesh& mesh, int pixels, float yaw, float pitch) {
 }
 
 std::vector<Panel> Panels(const Mesh& mesh) {
-    std::vector<Panel> panels{{Framing(mesh, CloseSize, -25, 16), {0, 0}},
-                              {Framing(mesh, CloseSize, 62, 22), {CloseSize, 0}},
-                              {Framing(mesh, CloseSize, 205, 34), {CloseSize * 2, 0}}};
+    std::vector<Panel> panels{{Framing(mesh.Box(), CloseSize, -25, 16), {0, 0}},
+                              {Framing(mesh.Box(), CloseSize, 62, 22), {CloseSize, 0}},
+                              {Framing(mesh.Box(), CloseSize, 205, 34), {CloseSize * 2, 0}}};
     for (const float yaw : {15.0f, 100.0f, 200.0f, -30.0f, 130.0f, 30.0f}) {
         const int column = static_cast<int>(panels.size()) - 3;
-        Shot shot = Framing(mesh, SmallSize, yaw, PlayPitch);
+        Shot shot = Framing(mesh.Box(), SmallSize, yaw, PlayPitch);
         shot.Level = column < 5 ? 1 : 2;
         shot.Backdrop = column % 2 == 0 ? Path : Turf;
         if (column == 3 || column == 4) {
@@ -56,17 +55,34 @@ std::vector<Panel> Panels(const Mesh& mesh) {
     return panels;
 }
 
+float StripPhase(const Take& take, int frame) {
+    return static_cast<float>(frame) / (take.Wrap == ClipWrap::Loop ? StripFrames : StripFrames - 1);
+}
+
+/// At the scale of the model at rest, unless the clip carries it further: a fall or a leap stays in the picture.
+Shot StripFraming(const Model& model, const Take& take) {
+    const Shot rest = Framing(model.Body.Box(), StripSize, 72, 12);
+    Bounds reach = model.Body.Box();
+    for (int frame = 0; frame < StripFrames; ++frame) {
+        reach.Encapsulate(model.Posed(take.Name, StripPhase(take, frame)).Box());
+    }
+    Shot shot = Framing(reach, StripSize, 72, 12);
+    shot.Span = std::max(shot.Span, rest.Span) * 1.25f;
+    shot.Target.y = rest.Target.y * 1.2f;
+    return shot;
+}
+
 Image Strips(Job& job, const Model& model, std::span<const Take> takes) {
     Image sheet(StripSize * StripFrames, StripSize * static_cast<int>(takes.size()));
+    std::vector<Shot> framings(takes.size());
+    job.ParallelFor(takes.size(), [&](std::size_t row) { framings[row] = StripFraming(model, takes[row]); });
     job.ParallelFor(takes.size() * StripFrames, [&](std::size_t index) {
         const Take& take = takes[index / StripFrames];
         const IVec2 cell(index % StripFrames, index / StripFrames);
-        const float phase = static_cast<float>(cell.x) / (take.Wrap == ClipWrap::Loop ? StripFrames : StripFrames - 1);
-        Shot shot = Framing(model.Body, StripSize, 72, 12);
-        shot.Target.y *= 1.2f;
-        shot.Span *= 1.25f;
+        Shot shot = framings[static_cast<std::size_t>(cell.y)];
         shot.Backdrop = cell.y % 2 == 0 ? Turf : Path;
-        sheet.Draw(Photograph(model.Posed(take.Name, phase), shot), cell.x * StripSize, cell.y * StripSize);
+        sheet.Draw(Photograph(model.Posed(take.Name, StripPhase(take, cell.x)), shot), cell.x * StripSize,
+                   cell.y * StripSize);
     });
     return sheet;
 }

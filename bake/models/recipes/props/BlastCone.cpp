@@ -87,11 +87,14 @@ Pose Splayed(const std::vector<Bone>& ring, float degrees, float extraYaw) {
 }
 
 std::vector<Clip> Animate(const Bones& bones) {
+    // The heart throbs, the scales strain open on each beat, and the spark on the fuse sputters.
     const auto simmer = [bones](float phase) {
+        const float beat = Wave(phase * 3);
         return Pose()
                    .Turn(bones.Pod, {4 * Wave(phase), 0, 4 * Wave(phase + 0.25f)})
-                   .Squash(bones.Pod, 1 + 0.04f * Wave(phase * 3)) +
-               Splayed(bones.Husks, 3 - 3 * Wave(phase * 3), 0) + Splayed(bones.Leaves, 2.5f * Wave(phase * 2), 30);
+                   .Squash(bones.Pod, 1 + 0.07f * beat)
+                   .Scale(bones.Fuse[1], Vec3(1 + 0.18f * Wave(phase * 11) * Wave(phase * 4 + 0.1f))) +
+               Splayed(bones.Husks, 5 - 5 * beat, 0) + Splayed(bones.Leaves, 2.5f * Wave(phase * 2), 30);
     };
     const Pose burst = Pose().Squash(bones.Pod, 0.7).Scale(bones.Fuse[0], Vec3(0.05)) + Splayed(bones.Husks, 48, 0) +
                        Splayed(bones.Leaves, 2, 30);
