@@ -18,7 +18,36 @@
 const vec4 Styles[4] =
     vec4[4](vec4(2.0, 0.5, 1.6, 1.0), vec4(2.6, 0.0, 3.0, 0.0), vec4(4.5, 0.0, 0.7, 0.2), vec4(1.8, 1.5, 1.8, 0.8));
 
+// The champion's crown of Doom: tall tongues of the rim colour drawn in ink, whose edges and hearts burn in the
+// secondary colour. The dark bodies stand out against pale stone by day and the bright edges against the night, so
+// that it is seen at a glance from the play camera in the thick of a fight.
+vec4 ChampionCrown() {
+    float time = uTime * _ScrollSpeed;
+    float up = vUv.y;
+    vec2 around = Turned(vec2(2.6, 0.0), Tau * vUv.x + 1.2 * (up - 0.5 * time));
+    float rise = 2.2 * (up - 1.6 * time);
+    float tongues = 0.6 * ValueNoise(around + vec2(9.0, rise)) + 0.4 * ValueNoise(2.3 * around + vec2(1.7 * rise, 23.0));
+    float depth = tongues * 1.5 * _Fade - 0.32 - 0.62 * up;
+
+    vec3 flame = _SecondaryColor.rgb * (0.7 + 0.3 * _Intensity);
+    vec4 paint = vec4(0.0);
+    Lay(paint, _CoreColor.rgb, 0.8 * Falloff(0.0, 0.16, up));
+    Lay(paint, InkOf(_RimColor.rgb), Cover(depth + 0.05));
+    Lay(paint, _RimColor.rgb * (0.55 + 0.25 * _Intensity), Cover(depth));
+    Lay(paint, flame, Line(depth - 0.045, 0.03));
+    Lay(paint, HotOf(flame), Cover(depth - 0.24));
+
+    vec2 outwards = vNormal.xz / max(length(vNormal.xz), 1e-3);
+    float inFront = smoothstep(0.3, 0.95, -dot(outwards, uCameraForward.xz) / max(length(uCameraForward.xz), 1e-3));
+    // A little thinner where the wall passes in front of him.
+    float veil = 1.0 - 0.35 * inFront * smoothstep(0.3, 0.7, up);
+    return Finish(paint, Saturate(1.5 * _Alpha) * _Fade * veil * smoothstep(0.0, 0.04, up));
+}
+
 vec4 Frag() {
+    if (_AuraStyle > 2.5) {
+        return ChampionCrown();
+    }
     vec4 style = Styles[int(clamp(_AuraStyle + 0.5, 0.0, 3.0))];
     float time = uTime * _ScrollSpeed;
     float up = vUv.y;
