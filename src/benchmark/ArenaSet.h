@@ -50,6 +50,10 @@ public:
     void ApplyBookmarkCamera(const CameraBookmark& bookmark) const;
     void ApplyFocusPointCamera(const FocusPointShot& shot) const;
     void FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& framing) const;
+    /// The shot drawn back until the whole box shows in this camera's picture (see `FitShotToBounds`).
+    FocusPointShot FitToPicture(const FocusPointShot& shot, const Bounds& bounds, float fill = 0.9f) const {
+        return FitShotToBounds(shot, bounds, Camera.Aspect(), fill);
+    }
 
     /// On the ground, with his contact shadow under him.
     void PlaceChampion(Vec2 ground, float yawDeg) const;

@@ -551,7 +551,10 @@ Engine::Routine All28Qa::PhotographSilhouette() {
     SampleNamedClipAtTime(ClipsOf(champion.Object()), "Idle_Loop", ChampionIdleSeconds);
     FocusPointShot shot = SilhouetteShot;
     shot.FocusPoint += turretPosition;
-    _arena.ApplyFocusPointCamera(shot);
+    // The whole turret, and the champion's outline where it shows round it.
+    Bounds subject = ComputeVisualBounds(*turret);
+    subject.Encapsulate(ChampionModelBounds(champion.Object()));
+    _arena.ApplyFocusPointCamera(_arena.FitToPicture(shot, subject));
     HoldFogAt(ToGround(turretPosition));
     _arena.Stage.Culler.ForceRefresh();
     co_await _run.Output.CaptureAfter(SilhouetteSettleFrames, fmt::format("{}/{}", Champion.Id, SilhouetteStill));

@@ -8,6 +8,7 @@
 #include "benchmark/ArenaSet.h"
 #include "benchmark/BenchmarkRun.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
 #include "core/ArtBible.h"
@@ -155,6 +156,8 @@ struct EffectShot {
     bool LightsAtEZone;
     int Frames;
     FrameSync Sync;
+    /// Drawn back, where it must be, until the whole model shows, lifted as he may be.
+    bool WholeModel = false;
 };
 
 /// The heap is all there is: nothing is collected, and the engine allocates from the same heap.
@@ -229,7 +232,7 @@ const EffectShot SkinEffectsShowcase::Shots[] = {
     {"_05_R_VorrakDive", 4105, false, false, true, "Spell4_Attack", 0.35f, &SkinEffectsShowcase::StageR,
      Above(0.7f, 0.0f, 42.0f, 18.0f, 9.2f, 36.0f), false, 4, FrameSync::None},
     {"_06_Recall", 4106, false, false, false, "", 0.0f, &SkinEffectsShowcase::StageRecall,
-     Above(0.95f, 0.05f, 26.0f, 18.0f, 5.1f, 35.0f), false, 3, FrameSync::None},
+     Above(0.95f, 0.05f, 26.0f, 18.0f, 5.1f, 35.0f), false, 3, FrameSync::None, true},
 };
 
 Engine::Routine SkinEffectsShowcase::Run() {
@@ -303,6 +306,10 @@ Engine::Routine SkinEffectsShowcase::TakeShot(const EffectShot& shot, std::strin
     RefreshLightsAt(shot.LightsAtEZone ? _eZone : _centre);
     for (int frame = 0; frame < shot.Frames; ++frame) {
         SyncFrame(shot.Sync);
+        if (shot.WholeModel) {
+            // Framed on the pose as it settles.
+            _arena.ApplyFocusPointCamera(_arena.FitToPicture(camera, ChampionModelBounds(_champion.Object())));
+        }
         co_await Engine::NextFrame();
     }
     co_await Engine::EndOfFrame();

@@ -5,6 +5,7 @@
 #include "benchmark/ArenaSet.h"
 #include "benchmark/BenchmarkRun.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
 #include "engine/assets/AssetStore.h"
@@ -97,11 +98,13 @@ struct SkinView {
     float YawDeg;
     float Distance;
     float FovDeg;
+    /// Drawn back, where it must be, until the whole model shows, whatever its wings, hat or staff.
+    bool WholeModel = false;
 };
 
 constexpr SkinView Views[] = {
     {"FullMoba", {0.0f, 0.34f, 0.4f}, 48.0f, 18.0f, 5.8f, 36.0f},
-    {"FrontClose", {0.0f, 0.78f, 0.02f}, 20.0f, 16.0f, 2.95f, 34.0f},
+    {"FrontClose", {0.0f, 0.78f, 0.02f}, 20.0f, 16.0f, 2.95f, 34.0f, true},
     {"ShadowClose", {0.0f, 0.32f, 0.68f}, 46.0f, 158.0f, 3.55f, 34.0f},
 };
 
@@ -199,10 +202,13 @@ Engine::Routine SkinShowcase::ShowSkin(std::string_view skinId) {
     champion.UpdateContactShadowGrounding();
 
     for (const SkinView& view : Views) {
-        const Vec3 focus = Centre(view.FocusAboveCentre);
-        _arena.ApplyFocusPointCamera({focus, view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg});
+        FocusPointShot shot{Centre(view.FocusAboveCentre), view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg};
+        if (view.WholeModel) {
+            shot = _arena.FitToPicture(shot, ChampionModelBounds(champion.Object()));
+        }
+        _arena.ApplyFocusPointCamera(shot);
         _arena.Stage.Culler.ForceRefresh();
-        _arena.FocusLocalLights(ToGround(focus));
+        _arena.FocusLocalLights(ToGround(shot.FocusPoint));
         co_await _run.Output.CaptureAfter(ViewSettleFrames, fmt::format("stills/{}_{}.png", skinId, view.Name));
     }
     _report.skins.push_back(Describe(skinId, applied));
