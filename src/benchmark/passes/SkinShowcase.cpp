@@ -8,15 +8,14 @@
 #include "benchmark/ModelStaging.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
+#include "benchmark/passes/SkinStaging.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/PlatformFacts.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/GameServices.h"
 #include "player/animation/ZarnAnimationDriver.h"
 #include "player/skin/ZarnSkinBinding.h"
-#include "vfx/environment/EnvironmentGlobals.h"
 
 namespace Tarnwick::Game {
 namespace {
@@ -81,15 +80,6 @@ struct SkinShowcaseReport {
 
 constexpr std::string_view ReportFile = "skin_showcase_report.json";
 
-constexpr std::string_view ShownSkins[] = {
-    "zarn_classic", "zarn_solvarren", "zarn_halcyra", "zarn_noctaris", "zarn_jubbleton_party",
-};
-/// Ends on the baseline, so that what the others loaded should all be gone by the last sample.
-constexpr std::string_view SwitchSequence[] = {
-    "zarn_solvarren", "zarn_halcyra", "zarn_noctaris", "zarn_jubbleton_party", "zarn_classic",
-};
-constexpr int SwitchCycles = 2;
-
 /// A view of the champion where he stands in the middle of the map; the focus is above the ground there.
 struct SkinView {
     std::string_view Name;
@@ -109,8 +99,6 @@ constexpr SkinView Views[] = {
 };
 
 constexpr float DefaultFreezeSec = 12.0f;
-/// He faces the cameras, which all look roughly north.
-constexpr float ChampionYaw = 180.0f;
 constexpr float IdlePhase = 0.35f;
 constexpr int MountFrames = 2;
 constexpr int ViewSettleFrames = 5;
@@ -118,11 +106,6 @@ constexpr int ViewSettleFrames = 5;
 const Engine::SkinnedMeshRenderer* FindChampionRenderer(const Engine::SceneObject& champion) {
     const Engine::SceneObject* model = champion.FindChild(Player::ChampionModel::ObjectName);
     return model != nullptr ? model->GetComponentInChildren<Engine::SkinnedMeshRenderer>() : nullptr;
-}
-
-/// The heap is all there is: nothing is collected, and the engine allocates from the same heap.
-std::int64_t HeapBytes() {
-    return static_cast<std::int64_t>(Engine::HeapBytesInUse());
 }
 
 class SkinShowcase {
@@ -156,10 +139,10 @@ private:
 
 Engine::Routine SkinShowcase::Run() {
     SetUp();
-    for (const std::string_view skinId : ShownSkins) {
+    for (const std::string_view skinId : ShowcaseSkins) {
         co_await ShowSkin(skinId);
     }
-    for (int cycle = 1; cycle <= SwitchCycles; ++cycle) {
+    for (int cycle = 1; cycle <= SkinSwitchCycles; ++cycle) {
         co_await SwitchThroughAll(cycle);
     }
     Finish();
@@ -168,19 +151,9 @@ Engine::Routine SkinShowcase::Run() {
 void SkinShowcase::SetUp() {
     const BenchmarkConfig& config = _run.Config;
     const float phase = config.FreezesTime() ? config.QaFreezeTimeSec : DefaultFreezeSec;
-    ArenaStage& stage = _arena.Stage;
-    _run.World.SuspendAmbientAndDynamicWorldForQa(stage, true, VFX::QuarnLocalLightEvalMode::FrozenPhase, phase);
+    PrepareEmptyPlazaForSkins(_run, _arena, phase);
     _run.Freeze.EnableQa0TimeFreeze(phase, true);
-
-    _arena.HoldActors();
-    _arena.ShowHud(false);
-    _arena.ClearEnemies();
-
-    _arena.ClearFowBrushFadeForQa();
-    stage.FogOfWar.SetEnabled(false);
-    _run.Context.Render.Globals.SetVector(VFX::EnvironmentGlobals::FowParams, Vec4(0.0f));
-    stage.Atmosphere.ForcePreview(ClearDay);
-    _arena.PlaceChampion({}, ChampionYaw);
+    _arena.PlaceChampion({}, SkinChampionYaw);
 
     const Engine::Display& display = _run.Context.Display;
     _report.stageTag = config.StageTag;
@@ -240,7 +213,7 @@ SkinShowcaseEntryReport SkinShowcase::Describe(std::string_view skinId, bool app
 
 Engine::Routine SkinShowcase::SwitchThroughAll(int cycle) {
     Engine::AssetStore& assets = _run.Context.Assets;
-    for (const std::string_view skinId : SwitchSequence) {
+    for (const std::string_view skinId : SkinSwitchSequence) {
         Apply(skinId);
         assets.RequestUnloadUnused();
         while (assets.IsUnloading()) {
