@@ -70,11 +70,15 @@ void ArenaSet::FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& fram
     constexpr float Farthest = 24.0f;
     const float radius = std::max(Length(bounds.Extents()), SmallestRadius);
     const float fitting = radius / std::max(std::sin(Radians(framing.FovDeg * 0.5f)), 0.1f);
-    ApplyFocusPointCamera({.FocusPoint = bounds.Center(),
-                           .PitchDeg = framing.PitchDeg,
-                           .YawDeg = framing.YawDeg,
-                           .Distance = Clamp(fitting * framing.FillFactor, Nearest, Farthest),
-                           .FovDeg = framing.FovDeg});
+    FocusPointShot shot{.FocusPoint = bounds.Center(),
+                        .PitchDeg = framing.PitchDeg,
+                        .YawDeg = framing.YawDeg,
+                        .Distance = fitting * framing.FillFactor,
+                        .FovDeg = framing.FovDeg};
+    // A fill below 1 brings a tall model so near that its top would leave the picture: never nearer than it all shows.
+    constexpr float WholeBoxFill = 0.92f;
+    shot.Distance = Clamp(FitToPicture(shot, bounds, WholeBoxFill).Distance, Nearest, Farthest);
+    ApplyFocusPointCamera(shot);
 }
 
 void ArenaSet::Aim(Vec3 position, const FocusPointShot& shot) const {

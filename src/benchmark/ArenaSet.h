@@ -71,6 +71,7 @@ public:
     /// The HUD is left as it is.
     void ApplyBookmarkCamera(const CameraBookmark& bookmark) const;
     void ApplyFocusPointCamera(const FocusPointShot& shot) const;
+    /// From between 1.8 and 24 m, and never so near that part of the box leaves the picture.
     void FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& framing) const;
     /// The shot drawn back until the whole box shows in this camera's picture (see `FitShotToBounds`).
     FocusPointShot FitToPicture(const FocusPointShot& shot, const Bounds& bounds, float fill = 0.9f) const {

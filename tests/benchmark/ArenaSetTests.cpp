@@ -96,6 +96,10 @@ TEST_F(ArenaSetTest, DrawsAShotBackUntilTheWholeModelShows) {
         EXPECT_GE(fitted.Distance, each.Shot.Distance) << each.Name;
     }
 
+    // Framing a box by its sphere, a fill below one would cut the crown off too.
+    _arena.FrameBoundsCamera(tower, {.PitchDeg = 24.0f, .YawDeg = 36.0f, .FovDeg = 32.0f, .FillFactor = 0.92f});
+    EXPECT_TRUE(ShowsWhole(_arena.Camera, tower));
+
     // Far enough already, it stays where it is asked to stand.
     const FocusPointShot farShot{tower.Center(), 28.0f, 36.0f, 60.0f, 35.0f};
     EXPECT_EQ(_arena.FitToPicture(farShot, tower).Distance, 60.0f);
