@@ -225,6 +225,25 @@ constexpr PitScene BaronPit{
     .CameraShareTowardsChampion = 0.35f,
 };
 
+/// The scene before, as it stands, in another light.
+constexpr Shot Relit(std::string_view file, AtmospherePreview light, const PlazaCamera& camera,
+                     Ticks steps = Ticks::RigAndEnemies) {
+    return {.File = file,
+            .Staging = Setting::NewLight,
+            .Light = light,
+            .Steps = steps,
+            .SettleFrames = 4,
+            .Camera = camera};
+}
+
+/// The same scene staged afresh in another light.
+constexpr Shot RestagedIn(Shot shot, std::string_view file, AtmospherePreview light) {
+    shot.File = file;
+    shot.Light = light;
+    shot.ReadsCounters = false;
+    return shot;
+}
+
 constexpr StagedChampion Shielded{.WShield = true};
 constexpr StagedChampion DoomReady{.Doom = FullDoom};
 constexpr StagedChampion InOverdrive{.Doom = FullDoom, .BossKills = OverdriveKills};
@@ -237,12 +256,7 @@ constexpr Shot ShieldStills[] = {
      .Steps = Ticks::Rig,
      .SettleFrames = 14,
      .Camera = CameraA1},
-    {.File = "A1_ZarnW_Shield_Close_Night.png",
-     .Staging = Setting::NewLight,
-     .Light = Night,
-     .Steps = Ticks::Rig,
-     .SettleFrames = 4,
-     .Camera = CameraA1},
+    Relit("A1_ZarnW_Shield_Close_Night.png", Night, CameraA1, Ticks::Rig),
     {.File = "A2_Gildforge_Shield_Close_Day.png",
      .Seed = 7102,
      .Champion = {.Ground = {0.0f, -7.5f}},
@@ -293,26 +307,10 @@ constexpr Shot AuraStills[] = {
      .Champion = {.Ground = {-0.5f, -3.4f}, .Doom = FullDoom, .BossKills = OverdriveKills},
      .Cast = CastB2,
      .SettleFrames = 16},
-    {.File = "B2_BossEliteAuras_Day.png",
-     .Staging = Setting::NewLight,
-     .Light = Day,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
-    {.File = "B2_BossEliteAuras_Dusk.png",
-     .Staging = Setting::NewLight,
-     .Light = Dusk,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
-    {.File = "B2_BossEliteAuras_Night.png",
-     .Staging = Setting::NewLight,
-     .Light = Night,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
-    {.File = "B2_BossEliteAuras_Rain.png",
-     .Staging = Setting::NewLight,
-     .Light = Rain,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
+    Relit("B2_BossEliteAuras_Day.png", Day, CameraB2),
+    Relit("B2_BossEliteAuras_Dusk.png", Dusk, CameraB2),
+    Relit("B2_BossEliteAuras_Night.png", Night, CameraB2),
+    Relit("B2_BossEliteAuras_Rain.png", Rain, CameraB2),
 };
 constexpr Shot AurasInMotionSetUp{
     .File = "seq_B3_auras_in_motion",
@@ -323,6 +321,14 @@ constexpr Shot AurasInMotionSetUp{
     .Camera = CameraB3};
 
 // Group C: spells.
+constexpr Shot C2Day{.File = "C2_ZarnSpells_E_W_Shockwave_Day.png",
+                     .Seed = 7302,
+                     .Champion = {.Ground = {-2.6f, -1.8f}, .YawDeg = 50.0f, .WShield = true},
+                     .Cast = CastC2,
+                     .SettleFrames = 8,
+                     .Effects = Burst::Spells,
+                     .BurstFrames = 4,
+                     .Camera = CameraC2};
 constexpr Shot SpellStills[] = {
     {.File = "C1_ChainArcs_And_GloomSigil_Day.png",
      .Seed = 7301,
@@ -332,23 +338,8 @@ constexpr Shot SpellStills[] = {
      .Effects = Burst::ChainArcs,
      .BurstFrames = 2,
      .Camera = CameraC1},
-    {.File = "C2_ZarnSpells_E_W_Shockwave_Day.png",
-     .Seed = 7302,
-     .Champion = {.Ground = {-2.6f, -1.8f}, .YawDeg = 50.0f, .WShield = true},
-     .Cast = CastC2,
-     .SettleFrames = 8,
-     .Effects = Burst::Spells,
-     .BurstFrames = 4,
-     .Camera = CameraC2},
-    {.File = "C2_ZarnSpells_E_W_Shockwave_Night.png",
-     .Seed = 7302,
-     .Light = Night,
-     .Champion = {.Ground = {-2.6f, -1.8f}, .YawDeg = 50.0f, .WShield = true},
-     .Cast = CastC2,
-     .SettleFrames = 8,
-     .Effects = Burst::Spells,
-     .BurstFrames = 4,
-     .Camera = CameraC2},
+    C2Day,
+    RestagedIn(C2Day, "C2_ZarnSpells_E_W_Shockwave_Night.png", Night),
 };
 constexpr Shot BlastLeapSetUp{.File = "seq_C3_blast_leap_and_r2_trail",
                               .Seed = 7303,
@@ -357,25 +348,18 @@ constexpr Shot BlastLeapSetUp{.File = "seq_C3_blast_leap_and_r2_trail",
 
 // Group D: whole fights. The mid-lane fight is the one whose render counters the report keeps.
 constexpr StagedChampion MidLaneChampion{.Ground = {-1.2f, -1.6f}, .YawDeg = 42.0f, .Doom = FullDoom, .WShield = true};
+constexpr Shot D1Day{.File = "D1_MidLane_MultiEnemy_Combat_Day.png",
+                     .Seed = 7401,
+                     .Champion = MidLaneChampion,
+                     .Cast = CastD1,
+                     .SettleFrames = 12,
+                     .Effects = Burst::MidLaneFight,
+                     .BurstFrames = 3,
+                     .Camera = CameraD1,
+                     .ReadsCounters = true};
 constexpr Shot CombatStills[] = {
-    {.File = "D1_MidLane_MultiEnemy_Combat_Day.png",
-     .Seed = 7401,
-     .Champion = MidLaneChampion,
-     .Cast = CastD1,
-     .SettleFrames = 12,
-     .Effects = Burst::MidLaneFight,
-     .BurstFrames = 3,
-     .Camera = CameraD1,
-     .ReadsCounters = true},
-    {.File = "D1_MidLane_MultiEnemy_Combat_Night.png",
-     .Seed = 7401,
-     .Light = Night,
-     .Champion = MidLaneChampion,
-     .Cast = CastD1,
-     .SettleFrames = 12,
-     .Effects = Burst::MidLaneFight,
-     .BurstFrames = 3,
-     .Camera = CameraD1},
+    D1Day,
+    RestagedIn(D1Day, "D1_MidLane_MultiEnemy_Combat_Night.png", Night),
     {.File = "D2_Jungle_Combat_Dusk.png",
      .Seed = 7402,
      .Light = Dusk,
