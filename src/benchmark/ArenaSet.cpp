@@ -2,10 +2,13 @@
 
 #include "base/Text.h"
 #include "benchmark/BenchmarkError.h"
+#include "benchmark/ClipPosing.h"
 #include "core/CameraRigMath.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "player/animation/ZarnAnimationDriver.h"
 #include "vfx/environment/QuarnAmbientLifeSystem.h"
 
 namespace Tarnwick::Game {
@@ -67,11 +70,15 @@ void ArenaSet::FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& fram
     constexpr float Farthest = 24.0f;
     const float radius = std::max(Length(bounds.Extents()), SmallestRadius);
     const float fitting = radius / std::max(std::sin(Radians(framing.FovDeg * 0.5f)), 0.1f);
-    ApplyFocusPointCamera({.FocusPoint = bounds.Center(),
-                           .PitchDeg = framing.PitchDeg,
-                           .YawDeg = framing.YawDeg,
-                           .Distance = Clamp(fitting * framing.FillFactor, Nearest, Farthest),
-                           .FovDeg = framing.FovDeg});
+    FocusPointShot shot{.FocusPoint = bounds.Center(),
+                        .PitchDeg = framing.PitchDeg,
+                        .YawDeg = framing.YawDeg,
+                        .Distance = fitting * framing.FillFactor,
+                        .FovDeg = framing.FovDeg};
+    // A fill below 1 brings a tall model so near that its top would leave the picture: never nearer than it all shows.
+    constexpr float WholeBoxFill = 0.92f;
+    shot.Distance = Clamp(FitToPicture(shot, bounds, WholeBoxFill).Distance, Nearest, Farthest);
+    ApplyFocusPointCamera(shot);
 }
 
 void ArenaSet::Aim(Vec3 position, const FocusPointShot& shot) const {
@@ -83,6 +90,36 @@ void ArenaSet::Aim(Vec3 position, const FocusPointShot& shot) const {
 void ArenaSet::PlaceChampion(Vec2 ground, float yawDeg) const {
     Stage.Champion.GetTransform().SetPositionAndRotation(OnGround(ground), Euler(0.0f, yawDeg, 0.0f));
     Stage.Champion.UpdateContactShadowGrounding();
+}
+
+void ArenaSet::StageChampion(const StagedChampion& pose) const {
+    constexpr float IdleShare = 0.35f;
+    constexpr int WSlot = 1;
+    Player::ZarnCombatController& champion = Stage.Champion;
+    Core::ZarnCombatLogic& rules = champion.Logic();
+    PlaceChampion(pose.Ground, pose.YawDeg);
+    rules.ResetRun();
+    if (pose.WShield) {
+        rules.TryCastSpell(WSlot, {0.0f, 1.0f});
+    }
+    if (pose.Doom > 0.001f) {
+        rules.Doom().AddDoom(pose.Doom);
+    }
+    for (int kill = 0; kill < pose.BossKills; ++kill) {
+        rules.Massacre().RegisterKill(false, true);
+    }
+    Stage.TimeController.ClearAllPauses();
+    Stage.TimeController.Sync();
+    Director.GetContext().Time.SetTimeScale(1.0f);
+    // The shield's blast can set off a blast cone nearby: its flash goes with the effects, and its callout too.
+    Stage.Vfx.ClearAll();
+    Stage.DamageNumbers.ClearAll();
+    champion.UpdateContactShadowGrounding();
+    champion.AnimDriver().SetUltVisualActive(false);
+    champion.AnimDriver().SetBrushStealthVisual(pose.BrushLook);
+    PlayClipDeterministic(champion.Object(), "Idle_Loop", IdleShare);
+    Stage.StatusRig.ResetVisuals();
+    Stage.StatusRig.Sync(rules);
 }
 
 void ArenaSet::ClearEnemies() const {
@@ -98,6 +135,33 @@ void ArenaSet::SpawnDeterministicCast() const {
     for (const auto& [preset, position] : DeterministicCast) {
         Spawn(preset, position, Core::SpawnCap::Respect);
     }
+}
+
+int ArenaSet::SpawnStaged(const StagedEnemy& enemy) const {
+    const int id = Stage.Enemies.Sim().SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(enemy.Preset),
+                                                  enemy.Ground, {.Elite = enemy.Elite}, Core::SpawnCap::Bypass);
+    Core::EnemySimAgent* agent = FindAgent(id);
+    if (agent == nullptr) {
+        return NoEnemy;
+    }
+    agent->Facing = LengthSquared(enemy.Facing) > 0.001f ? Normalize(enemy.Facing) : Vec2(0.0f, -1.0f);
+    if (enemy.HealthShare < 0.999f) {
+        agent->Hp = std::max(1.0f, agent->MaxHp * enemy.HealthShare);
+    }
+    if (enemy.Shield >= 0.0f) {
+        agent->Shield = enemy.Shield;
+    }
+    agent->GloomRemaining = enemy.GloomSeconds;
+    return id;
+}
+
+void ArenaSet::RefreshFogAt(Vec2 viewer) const {
+    VFX::QuarnFogOfWarRenderer& fog = Stage.FogOfWar;
+    fog.SetEnabled(true);
+    if (Core::QuarnFogOfWar* grid = fog.Fog()) {
+        grid->ResetAll();
+    }
+    fog.ForceUpdateNow(viewer);
 }
 
 void ArenaSet::SetAgentPos(int id, Vec2 ground, Vec2 facing) const {

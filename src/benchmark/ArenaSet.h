@@ -22,6 +22,28 @@ inline constexpr CastMember DeterministicCast[] = {
 /// The light of the standard views.
 inline constexpr VFX::AtmospherePreview ClearDay{.TimeOfDay01 = 0.42f, .Wetness = 0.0f};
 
+/// An enemy as a scene stands it. A facing of zero faces south; a negative shield keeps the preset's.
+struct StagedEnemy {
+    Core::EnemyArchetypeId Preset;
+    Vec2 Ground;
+    Vec2 Facing{};
+    Core::EliteModifier Elite = Core::EliteModifier::None;
+    float Shield = -1.0f;
+    float GloomSeconds = 0.0f;
+    float HealthShare = 1.0f;
+};
+
+/// How the champion stands at the start of a scene, his combat state fresh, in his idle pose.
+struct StagedChampion {
+    Vec2 Ground{};
+    float YawDeg = 195.0f;
+    float Doom = 0.0f;
+    bool WShield = false;
+    /// Boss kills, which feed his massacre combo: six of them send him into overdrive.
+    int BossKills = 0;
+    bool BrushLook = false;
+};
+
 /// The arena as a film set: what a pass places, points the camera at and holds still. Nothing here waits for a frame.
 /// It is good until the next scene is loaded.
 class ArenaSet {
@@ -49,22 +71,34 @@ public:
     /// The HUD is left as it is.
     void ApplyBookmarkCamera(const CameraBookmark& bookmark) const;
     void ApplyFocusPointCamera(const FocusPointShot& shot) const;
+    /// From between 1.8 and 24 m, and never so near that part of the box leaves the picture.
     void FrameBoundsCamera(const Bounds& bounds, const BoundsFraming& framing) const;
+    /// The shot drawn back until the whole box shows in this camera's picture (see `FitShotToBounds`).
+    FocusPointShot FitToPicture(const FocusPointShot& shot, const Bounds& bounds, float fill = 0.9f) const {
+        return FitShotToBounds(shot, bounds, Camera.Aspect(), fill);
+    }
 
     /// On the ground, with his contact shadow under him.
     void PlaceChampion(Vec2 ground, float yawDeg) const;
+    /// Placed, with a new run's rules and the staged state, time running at its own pace, and no effects about.
+    void StageChampion(const StagedChampion& pose) const;
 
     /// Begins a new run of the horde, and hides its health bars.
     void ClearEnemies() const;
     /// A plain enemy, whose view shows at once. Returns its id.
     int Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap = Core::SpawnCap::Bypass) const;
     void SpawnDeterministicCast() const;
+    /// Past the cap. Returns its id, or `NoEnemy` when it is not among the living.
+    int SpawnStaged(const StagedEnemy& enemy) const;
+    static constexpr int NoEnemy = Core::HordeSimulationCore::NoEnemy;
     /// Null once it has died. Keep the id between frames, not the pointer.
     Core::EnemySimAgent* FindAgent(int id) const { return Stage.Enemies.Sim().GetEnemy(id); }
     /// A zero facing keeps the old one. The view follows at the next sync.
     void SetAgentPos(int id, Vec2 ground, Vec2 facing) const;
     void SyncAllActiveEnemyViews(Vec2 playerXZ) const { Stage.Enemies.SyncViewsImmediateForQa(playerXZ); }
 
+    /// Switches the fog of war on, forgets what was explored and looks around afresh from that point.
+    void RefreshFogAt(Vec2 viewer) const;
     /// Forgets what was explored and which brush is dimmed, and looks around from the middle of the map.
     void ClearFowBrushFadeForQa() const;
     /// Picks the local lights for that point and keeps to it. Returns how many there are.

@@ -34,6 +34,11 @@ struct BoundsFraming {
     float FillFactor = 1.0f; ///< at 1 the sphere around the box just fits; less is nearer
 };
 
+/// The shot turned on the middle of the box, and drawn back from it (never nearer than the shot asks) until every
+/// corner of the box shows, with the box taking at most `fill` of the picture's height and of its width. `aspect` is
+/// the picture's width over its height.
+FocusPointShot FitShotToBounds(FocusPointShot shot, const Bounds& bounds, float aspect, float fill = 0.9f);
+
 inline constexpr CameraBookmark CanonicalBookmarks[] = {
     {.Name = "ShotA_MidLane"},
     {.Name = "ShotHUD_MidLane", .ShowHud = true},

@@ -1,8 +1,12 @@
 #include "benchmark/ModelStaging.h"
 
 #include "base/Text.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/PropertyId.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "player/skin/ChampionModel.h"
 #include "vfx/shading/NormalReconstruction.h"
 
 #include <algorithm>
@@ -57,6 +61,67 @@ Bounds ComputeVisualBounds(const SceneObject& root) {
         }
     }
     return model.IsEmpty() ? Bounds::FromCenterSize(root.GetTransform().Position() + Axis::Up, Vec3(2.0f)) : model;
+}
+
+/// An empty slot, or one whose colour is wholly see-through (as the champion's other forms are until they are called
+/// up), draws nothing.
+bool DrawsSlot(const Renderer& renderer, int slot) {
+    if (renderer.GetMaterial(static_cast<std::size_t>(slot)) == nullptr) {
+        return false;
+    }
+    std::optional<Color> colour = renderer.SlotProperties(static_cast<std::size_t>(slot)).GetColor(Engine::BaseColorId);
+    if (!colour) {
+        colour = renderer.Properties().GetColor(Engine::BaseColorId);
+    }
+    constexpr float SeeThrough = 0.01f;
+    return !colour || colour->A > SeeThrough;
+}
+
+Bounds PosedBounds(const Renderer& renderer) {
+    const auto* skinned = renderer.Kind() == Engine::RendererKind::SkinnedMesh
+                              ? static_cast<const Engine::SkinnedMeshRenderer*>(&renderer)
+                              : nullptr;
+    const std::shared_ptr<const Engine::Mesh> mesh = skinned != nullptr ? skinned->GetMesh() : nullptr;
+    if (mesh == nullptr || mesh->BonesPerVertex() == 0) {
+        return renderer.WorldBounds();
+    }
+    const Engine::MeshData& data = mesh->Data();
+    std::vector<Mat4> skin(data.BindPoses.size());
+    for (std::size_t bone = 0; bone < skin.size(); ++bone) {
+        skin[bone] = skinned->SkinMatrix(bone);
+    }
+    Bounds bounds;
+    for (int slot = 0; slot < mesh->SubMeshCount(); ++slot) {
+        if (!DrawsSlot(renderer, slot)) {
+            continue;
+        }
+        for (const std::uint32_t vertex : mesh->SubMeshIndices(slot)) {
+            const Vec4 rest(data.Positions[vertex], 1.0f);
+            Vec3 posed{};
+            for (int joint = 0; joint < mesh->BonesPerVertex(); ++joint) {
+                if (const float weight = data.Weights[vertex][joint]; weight > 0.0f) {
+                    posed += Vec3(skin[data.Joints[vertex][joint]] * rest) * weight;
+                }
+            }
+            bounds.Encapsulate(posed);
+        }
+    }
+    return bounds;
+}
+
+Bounds ChampionModelBounds(const SceneObject& champion) {
+    const SceneObject* model = champion.FindChild(Player::ChampionModel::ObjectName);
+    const SceneObject& root = model != nullptr ? *model : champion;
+    Bounds bounds;
+    for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>(Engine::Search::ActiveOnly)) {
+        if (renderer->IsEnabled() && !NameContainsAny(renderer->Object(), Trimmings) &&
+            !NameContainsAny(renderer->Object(), Overlays)) {
+            if (const Bounds posed = PosedBounds(*renderer); !posed.IsEmpty()) {
+                bounds.Encapsulate(posed);
+            }
+        }
+    }
+    return bounds.IsEmpty() ? ComputeVisualBounds(champion) : bounds;
 }
 
 void SetHierarchyRenderersEnabled(const SceneObject& root, bool enabled) {

@@ -6,7 +6,8 @@
 // Finding, measuring and hiding models for a picture.
 namespace Tarnwick::Engine {
 class Mesh;
-}
+class Renderer;
+} // namespace Tarnwick::Engine
 
 namespace Tarnwick::Game {
 
@@ -17,6 +18,14 @@ std::vector<Engine::SceneObject*> FindObjectsStartingWith(const Engine::Scene& s
 /// The box around what shows of the model itself, without its discs, auras and markers. When nothing does, a box of
 /// 2 m that stands on the root.
 Bounds ComputeVisualBounds(const Engine::SceneObject& root);
+
+/// Around the renderer's vertices as they are posed now; a skinned mesh's own bounds are looser, as they take each
+/// bone's box whole.
+Bounds PosedBounds(const Engine::Renderer& renderer);
+
+/// The champion's model as it is posed now, without what stands about him (his contact shadow, the recall's light);
+/// the whole champion when he has no model.
+Bounds ChampionModelBounds(const Engine::SceneObject& champion);
 
 void SetHierarchyRenderersEnabled(const Engine::SceneObject& root, bool enabled);
 /// Shield domes, elite auras and gloom markers.

@@ -1,8 +1,10 @@
 #include "base/Text.h"
 #include "benchmark/ArenaSet.h"
+#include "benchmark/ClipPosing.h"
 #include "benchmark/ModelStaging.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "player/animation/ZarnAnimationDriver.h"
 #include "support/NavGrids.h"
 #include "support/TestGame.h"
 
@@ -48,6 +50,75 @@ TEST_F(ArenaSetTest, FramesABoxFromNoNearerThanItCanFocusAndNoFurtherThanItSees)
     _arena.FrameBoundsCamera(hill, framing);
     EXPECT_NEAR(CameraDistanceTo(_arena.Camera, hill.Center()), 24.0f, 1e-3f);
     EXPECT_EQ(_arena.Camera.FieldOfView, 30.0f);
+}
+
+/// Whether every corner of the box lands inside the camera's picture, in front of it.
+bool ShowsWhole(const Engine::Camera& camera, const Bounds& box) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) != 0 ? box.Max.x : box.Min.x, (corner & 2) != 0 ? box.Max.y : box.Min.y,
+                         (corner & 4) != 0 ? box.Max.z : box.Min.z);
+        const Vec3 seen = camera.WorldToViewportPoint(point);
+        if (seen.z <= 0.0f || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(ArenaSetTest, DrawsAShotBackUntilTheWholeModelShows) {
+    const Engine::SceneObject* turret = _game.GetScene().Find("Turret_Blue_T1_Mid");
+    ASSERT_NE(turret, nullptr);
+    _arena.HoldActors();
+    _arena.Stage.Culler.SetEnabled(false);
+    SetHierarchyRenderersEnabled(*turret, true);
+    const Bounds tower = ComputeVisualBounds(*turret);
+    ASSERT_GT(tower.Size().y, 6.0f);
+    const Vec3 base = turret->GetTransform().Position();
+    const FocusPointShot nearShot{base + Vec3(0.0f, 2.8f, 0.0f), 28.0f, 36.0f, 11.8f, 35.0f};
+    _arena.ApplyFocusPointCamera(nearShot);
+    ASSERT_FALSE(ShowsWhole(_arena.Camera, tower)) << "the crown is cut off at the distance asked for";
+
+    struct Case {
+        const char* Name;
+        Bounds Box;
+        FocusPointShot Shot;
+    };
+    const Case cases[] = {
+        {"a turret from the side", tower, nearShot},
+        {"a turret from above", tower, {base, 70.0f, 200.0f, 2.0f, 30.0f}},
+        {"a wide, flat box", Bounds::FromCenterSize({}, {12.0f, 0.5f, 3.0f}), {{}, 10.0f, 90.0f, 1.0f, 34.0f}},
+    };
+    for (const Case& each : cases) {
+        const FocusPointShot fitted = _arena.FitToPicture(each.Shot, each.Box);
+        _arena.ApplyFocusPointCamera(fitted);
+        EXPECT_TRUE(ShowsWhole(_arena.Camera, each.Box)) << each.Name;
+        EXPECT_EQ(fitted.FocusPoint, each.Box.Center()) << each.Name;
+        EXPECT_GE(fitted.Distance, each.Shot.Distance) << each.Name;
+    }
+
+    // Framing a box by its sphere, a fill below one would cut the crown off too.
+    _arena.FrameBoundsCamera(tower, {.PitchDeg = 24.0f, .YawDeg = 36.0f, .FovDeg = 32.0f, .FillFactor = 0.92f});
+    EXPECT_TRUE(ShowsWhole(_arena.Camera, tower));
+
+    // Far enough already, it stays where it is asked to stand.
+    const FocusPointShot farShot{tower.Center(), 28.0f, 36.0f, 60.0f, 35.0f};
+    EXPECT_EQ(_arena.FitToPicture(farShot, tower).Distance, 60.0f);
+}
+
+TEST_F(ArenaSetTest, BoxesTheChampionByWhatIsDrawnOfHim) {
+    Player::ZarnCombatController& champion = _arena.Stage.Champion;
+    _arena.HoldActors();
+    _arena.PlaceChampion({}, 180.0f);
+    champion.AnimDriver().SetUltVisualActive(false);
+    PlayClipDeterministic(champion.Object(), "Idle_Loop", 0.35f);
+    const Bounds resting = ChampionModelBounds(champion.Object());
+    // His other form is part of the mesh, drawn see-through until he calls it up.
+    champion.AnimDriver().SetUltVisualActive(true);
+    const Bounds transformed = ChampionModelBounds(champion.Object());
+    EXPECT_LT(resting.Size().x, transformed.Size().x);
+    EXPECT_GT(resting.Size().y, 1.2f);
+    EXPECT_LT(resting.Size().y, 3.0f);
+    EXPECT_NEAR(resting.Min.y, _arena.SampleY({}), 0.3f);
 }
 
 TEST_F(ArenaSetTest, KeepsAnEnemysFacingWhenGivenNone) {

@@ -56,31 +56,16 @@ constexpr float FrameSeconds = 1.0f / CaptureFps;
 constexpr int VfxQuality = 3;
 constexpr int WSlot = 1;
 constexpr int RSlot = 3;
-constexpr float KeepShield = -1.0f;
+constexpr float FullDoom = 1.0f;
+constexpr int OverdriveKills = 6;
 
 constexpr AtmospherePreview Day{.TimeOfDay01 = 0.42f, .Wetness = 0.0f};
 constexpr AtmospherePreview Dusk{.TimeOfDay01 = 0.76f, .Wetness = 0.0f};
 constexpr AtmospherePreview Night{.TimeOfDay01 = 0.92f, .Wetness = 0.0f};
 constexpr AtmospherePreview Rain{.TimeOfDay01 = 0.55f, .Weather = QuarnWeatherKind::LightRain, .Wetness = 0.92f};
 
-/// How the champion stands at the start of a scene, his combat state fresh.
-struct ChampionPose {
-    Vec2 Ground{};
-    float YawDeg = 195.0f;
-    bool WShield = false;
-    bool DoomReady = false;
-    bool Overdrive = false;
-};
-
-/// One enemy of a scene. A facing of zero faces south; a shield of 0 takes an elite's away, and `KeepShield` leaves it.
-struct CastMemberEntry {
-    EnemyArchetypeId Kind;
-    Vec2 Ground;
-    Vec2 Facing;
-    EliteModifier Elite = EliteModifier::None;
-    float Shield = KeepShield;
-    float GloomSeconds = 0.0f;
-};
+/// An enemy of a scene, in the order of its fields: kind, ground, facing, elite, shield and Gloom.
+using CastMemberEntry = StagedEnemy;
 
 /// A view at a point above the plaza, whose height is counted from the ground at the middle of the map.
 struct PlazaCamera {
@@ -108,7 +93,7 @@ struct Shot {
     Setting Staging = Setting::Fresh;
     int Seed = 0; ///< 0 keeps the random generator running
     std::optional<AtmospherePreview> Light = Day;
-    ChampionPose Champion{};
+    StagedChampion Champion{};
     std::span<const CastMemberEntry> Cast{};
     Ticks Steps = Ticks::RigAndEnemies;
     int SettleFrames = 0;
@@ -240,9 +225,28 @@ constexpr PitScene BaronPit{
     .CameraShareTowardsChampion = 0.35f,
 };
 
-constexpr ChampionPose Shielded{.WShield = true};
-constexpr ChampionPose DoomReady{.DoomReady = true};
-constexpr ChampionPose InOverdrive{.DoomReady = true, .Overdrive = true};
+/// The scene before, as it stands, in another light.
+constexpr Shot Relit(std::string_view file, AtmospherePreview light, const PlazaCamera& camera,
+                     Ticks steps = Ticks::RigAndEnemies) {
+    return {.File = file,
+            .Staging = Setting::NewLight,
+            .Light = light,
+            .Steps = steps,
+            .SettleFrames = 4,
+            .Camera = camera};
+}
+
+/// The same scene staged afresh in another light.
+constexpr Shot RestagedIn(Shot shot, std::string_view file, AtmospherePreview light) {
+    shot.File = file;
+    shot.Light = light;
+    shot.ReadsCounters = false;
+    return shot;
+}
+
+constexpr StagedChampion Shielded{.WShield = true};
+constexpr StagedChampion DoomReady{.Doom = FullDoom};
+constexpr StagedChampion InOverdrive{.Doom = FullDoom, .BossKills = OverdriveKills};
 
 // Group A: shields.
 constexpr Shot ShieldStills[] = {
@@ -252,12 +256,7 @@ constexpr Shot ShieldStills[] = {
      .Steps = Ticks::Rig,
      .SettleFrames = 14,
      .Camera = CameraA1},
-    {.File = "A1_ZarnW_Shield_Close_Night.png",
-     .Staging = Setting::NewLight,
-     .Light = Night,
-     .Steps = Ticks::Rig,
-     .SettleFrames = 4,
-     .Camera = CameraA1},
+    Relit("A1_ZarnW_Shield_Close_Night.png", Night, CameraA1, Ticks::Rig),
     {.File = "A2_Gildforge_Shield_Close_Day.png",
      .Seed = 7102,
      .Champion = {.Ground = {0.0f, -7.5f}},
@@ -305,65 +304,42 @@ constexpr Shot AuraStills[] = {
      .Camera = CameraB1},
     {.Seed = 7203,
      .Light = std::nullopt,
-     .Champion = {.Ground = {-0.5f, -3.4f}, .DoomReady = true, .Overdrive = true},
+     .Champion = {.Ground = {-0.5f, -3.4f}, .Doom = FullDoom, .BossKills = OverdriveKills},
      .Cast = CastB2,
      .SettleFrames = 16},
-    {.File = "B2_BossEliteAuras_Day.png",
-     .Staging = Setting::NewLight,
-     .Light = Day,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
-    {.File = "B2_BossEliteAuras_Dusk.png",
-     .Staging = Setting::NewLight,
-     .Light = Dusk,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
-    {.File = "B2_BossEliteAuras_Night.png",
-     .Staging = Setting::NewLight,
-     .Light = Night,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
-    {.File = "B2_BossEliteAuras_Rain.png",
-     .Staging = Setting::NewLight,
-     .Light = Rain,
-     .SettleFrames = 4,
-     .Camera = CameraB2},
+    Relit("B2_BossEliteAuras_Day.png", Day, CameraB2),
+    Relit("B2_BossEliteAuras_Dusk.png", Dusk, CameraB2),
+    Relit("B2_BossEliteAuras_Night.png", Night, CameraB2),
+    Relit("B2_BossEliteAuras_Rain.png", Rain, CameraB2),
 };
 constexpr Shot AurasInMotionSetUp{
     .File = "seq_B3_auras_in_motion",
     .Seed = 7204,
-    .Champion = {.Ground = {-4.5f, -2.0f}, .YawDeg = 75.0f, .DoomReady = true, .Overdrive = true},
+    .Champion = {.Ground = {-4.5f, -2.0f}, .YawDeg = 75.0f, .Doom = FullDoom, .BossKills = OverdriveKills},
     .Cast = CastB3,
     .SettleFrames = 8,
     .Camera = CameraB3};
 
 // Group C: spells.
+constexpr Shot C2Day{.File = "C2_ZarnSpells_E_W_Shockwave_Day.png",
+                     .Seed = 7302,
+                     .Champion = {.Ground = {-2.6f, -1.8f}, .YawDeg = 50.0f, .WShield = true},
+                     .Cast = CastC2,
+                     .SettleFrames = 8,
+                     .Effects = Burst::Spells,
+                     .BurstFrames = 4,
+                     .Camera = CameraC2};
 constexpr Shot SpellStills[] = {
     {.File = "C1_ChainArcs_And_GloomSigil_Day.png",
      .Seed = 7301,
-     .Champion = {.Ground = {-4.0f, -1.6f}, .YawDeg = 62.0f, .DoomReady = true},
+     .Champion = {.Ground = {-4.0f, -1.6f}, .YawDeg = 62.0f, .Doom = FullDoom},
      .Cast = CastC1,
      .SettleFrames = 8,
      .Effects = Burst::ChainArcs,
      .BurstFrames = 2,
      .Camera = CameraC1},
-    {.File = "C2_ZarnSpells_E_W_Shockwave_Day.png",
-     .Seed = 7302,
-     .Champion = {.Ground = {-2.6f, -1.8f}, .YawDeg = 50.0f, .WShield = true},
-     .Cast = CastC2,
-     .SettleFrames = 8,
-     .Effects = Burst::Spells,
-     .BurstFrames = 4,
-     .Camera = CameraC2},
-    {.File = "C2_ZarnSpells_E_W_Shockwave_Night.png",
-     .Seed = 7302,
-     .Light = Night,
-     .Champion = {.Ground = {-2.6f, -1.8f}, .YawDeg = 50.0f, .WShield = true},
-     .Cast = CastC2,
-     .SettleFrames = 8,
-     .Effects = Burst::Spells,
-     .BurstFrames = 4,
-     .Camera = CameraC2},
+    C2Day,
+    RestagedIn(C2Day, "C2_ZarnSpells_E_W_Shockwave_Night.png", Night),
 };
 constexpr Shot BlastLeapSetUp{.File = "seq_C3_blast_leap_and_r2_trail",
                               .Seed = 7303,
@@ -371,30 +347,23 @@ constexpr Shot BlastLeapSetUp{.File = "seq_C3_blast_leap_and_r2_trail",
                               .Cast = CastC3};
 
 // Group D: whole fights. The mid-lane fight is the one whose render counters the report keeps.
-constexpr ChampionPose MidLaneChampion{.Ground = {-1.2f, -1.6f}, .YawDeg = 42.0f, .WShield = true, .DoomReady = true};
+constexpr StagedChampion MidLaneChampion{.Ground = {-1.2f, -1.6f}, .YawDeg = 42.0f, .Doom = FullDoom, .WShield = true};
+constexpr Shot D1Day{.File = "D1_MidLane_MultiEnemy_Combat_Day.png",
+                     .Seed = 7401,
+                     .Champion = MidLaneChampion,
+                     .Cast = CastD1,
+                     .SettleFrames = 12,
+                     .Effects = Burst::MidLaneFight,
+                     .BurstFrames = 3,
+                     .Camera = CameraD1,
+                     .ReadsCounters = true};
 constexpr Shot CombatStills[] = {
-    {.File = "D1_MidLane_MultiEnemy_Combat_Day.png",
-     .Seed = 7401,
-     .Champion = MidLaneChampion,
-     .Cast = CastD1,
-     .SettleFrames = 12,
-     .Effects = Burst::MidLaneFight,
-     .BurstFrames = 3,
-     .Camera = CameraD1,
-     .ReadsCounters = true},
-    {.File = "D1_MidLane_MultiEnemy_Combat_Night.png",
-     .Seed = 7401,
-     .Light = Night,
-     .Champion = MidLaneChampion,
-     .Cast = CastD1,
-     .SettleFrames = 12,
-     .Effects = Burst::MidLaneFight,
-     .BurstFrames = 3,
-     .Camera = CameraD1},
+    D1Day,
+    RestagedIn(D1Day, "D1_MidLane_MultiEnemy_Combat_Night.png", Night),
     {.File = "D2_Jungle_Combat_Dusk.png",
      .Seed = 7402,
      .Light = Dusk,
-     .Champion = {.YawDeg = 45.0f, .WShield = true, .DoomReady = true},
+     .Champion = {.YawDeg = 45.0f, .Doom = FullDoom, .WShield = true},
      .SettleFrames = 12,
      .Effects = Burst::JungleFight,
      .BurstFrames = 3,
@@ -403,7 +372,7 @@ constexpr Shot CombatStills[] = {
     {.File = "D3_Baron_Boss_Encounter_Night.png",
      .Seed = 7403,
      .Light = Night,
-     .Champion = {.YawDeg = 320.0f, .DoomReady = true, .Overdrive = true},
+     .Champion = {.YawDeg = 320.0f, .Doom = FullDoom, .BossKills = OverdriveKills},
      .SettleFrames = 14,
      .Effects = Burst::BaronFight,
      .BurstFrames = 3,
@@ -411,7 +380,7 @@ constexpr Shot CombatStills[] = {
      .Site = Where::BaronPit},
     {.File = "D4_ZarnShadow_Combat_Close_Day.png",
      .Seed = 7404,
-     .Champion = {.WShield = true, .DoomReady = true},
+     .Champion = {.Doom = FullDoom, .WShield = true},
      .Steps = Ticks::Rig,
      .SettleFrames = 14,
      .Effects = Burst::CloseCombat,
@@ -460,10 +429,6 @@ constexpr Vec2 UltimateTarget{9.5f, 7.2f};
 constexpr int FirstRecastFrame = 18;
 constexpr CameraBookmark FollowCamera{.PitchDeg = 46.0f, .YawDeg = 15.0f, .Distance = 17.5f, .FovDeg = 38.0f};
 
-Vec2 FacingOrSouth(Vec2 facing) {
-    return LengthSquared(facing) > 0.001f ? Normalize(facing) : Vec2(0.0f, -1.0f);
-}
-
 /// A scene as it will be staged: its points found on the map.
 struct StagedScene {
     Vec2 Champion;
@@ -481,10 +446,18 @@ public:
 
 private:
     void Prepare();
-    Engine::Routine FilmShields();
-    Engine::Routine FilmAuras();
-    Engine::Routine FilmSpells();
-    Engine::Routine FilmFights();
+    /// A group of stills, and the sequence that is filmed after them when there is one.
+    struct Group {
+        std::span<const Shot> Stills;
+        const Shot* Sequence = nullptr;
+        int SequenceFrames = 0;
+        /// Sets each frame of the sequence up before it is drawn.
+        void (CombatEffectsShowcase::*StageFrame)(int frame) = nullptr;
+        /// The champion's own step runs through the sequence.
+        bool ChampionSteps = false;
+    };
+    /// The shields, the auras, the spells and the fights, in that order.
+    static const Group Groups[4];
 
     StagedScene Resolve(const Shot& shot) const;
     StagedScene ResolvePit(const Shot& shot, const PitScene& pit) const;
@@ -495,10 +468,8 @@ private:
 
     // The stage.
     void SetWeather(const AtmospherePreview& light, Vec2 lightFocus) const;
-    void RefreshWorldAt(Vec2 viewer) const;
     void ResetStage(Vec2 viewer) const;
-    void PlaceZarn(const ChampionPose& pose, Vec2 ground) const;
-    int SpawnUnit(const CastMemberEntry& member) const;
+    void PlaceZarn(const StagedChampion& pose, Vec2 ground) const;
     void StepDeterministicEnemies(Vec2 viewer) const { _arena.SyncAllActiveEnemyViews(viewer); }
     Engine::Routine Settle(int frames, Ticks steps, Vec2 viewer) const;
     void SyncRig() const { _arena.Stage.StatusRig.Sync(_arena.Stage.Champion.Logic()); }
@@ -513,11 +484,9 @@ private:
     void FireCloseCombat() const;
 
     // The sequences.
-    Engine::Routine FilmShieldHit();
-    void StageShieldHit(int frame) const;
-    Engine::Routine FilmAurasInMotion();
-    void StageAurasInMotion(int frame) const;
-    Engine::Routine FilmBlastLeap();
+    Engine::Routine FilmSequence(const Group& group);
+    void StageShieldHit(int frame);
+    void StageAurasInMotion(int frame);
     void StageBlastLeap(int frame);
     void KeepFrame(std::string_view folder, int frame) {
         _run.Output.CaptureFramebufferPng(FrameFileName(folder, frame));
@@ -528,6 +497,19 @@ private:
         return index < _cast.size() ? _arena.FindAgent(_cast[index]) : nullptr;
     }
     Vec3 EffectPosition(const Core::EnemySimAgent& agent) const { return _arena.OnGround(agent.Position); }
+    /// Where the effects of the cast members at those places go, or nothing when any of them is not there.
+    template <std::size_t N>
+    std::optional<std::array<Vec3, N>> MemberPositions(const std::array<std::size_t, N>& places) const {
+        std::array<Vec3, N> positions{};
+        for (std::size_t slot = 0; slot < N; ++slot) {
+            const Core::EnemySimAgent* agent = Member(places[slot]);
+            if (agent == nullptr) {
+                return std::nullopt;
+            }
+            positions[slot] = EffectPosition(*agent);
+        }
+        return positions;
+    }
     Vec3 ChampionPosition() const { return _arena.Stage.Champion.GetTransform().Position(); }
     Vec2 ChampionGround() const { return ToGround(ChampionPosition()); }
     Vec3 AtGround(Vec2 ground) const { return _arena.OnGround(ground); }
@@ -550,10 +532,14 @@ Engine::Routine CombatEffectsShowcase::Run() {
     time.SetCaptureRate(CaptureFps);
     {
         const ScopeGuard backToRealTime([&time] { time.SetCaptureRate(0); });
-        co_await FilmShields();
-        co_await FilmAuras();
-        co_await FilmSpells();
-        co_await FilmFights();
+        for (const Group& group : Groups) {
+            for (const Shot& shot : group.Stills) {
+                co_await TakeStill(shot);
+            }
+            if (group.Sequence != nullptr) {
+                co_await FilmSequence(group);
+            }
+        }
     }
     WriteReport();
 }
@@ -627,12 +613,12 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
         }
         PlaceZarn(shot.Champion, scene.Champion);
         if (shot.WithoutFog) {
-            RefreshWorldAt({});
+            _arena.RefreshFogAt({});
             _arena.Stage.FogOfWar.SetEnabled(false);
         }
         _cast.clear();
         for (const CastMemberEntry& member : scene.Cast) {
-            _cast.push_back(SpawnUnit(member));
+            _cast.push_back(_arena.SpawnStaged(member));
         }
         break;
     case Setting::NewLight: SetWeather(*shot.Light, scene.Anchor); break;
@@ -680,66 +666,16 @@ void CombatEffectsShowcase::SetWeather(const AtmospherePreview& light, Vec2 ligh
     _arena.FocusLocalLights(lightFocus);
 }
 
-void CombatEffectsShowcase::RefreshWorldAt(Vec2 viewer) const {
-    VFX::QuarnFogOfWarRenderer& fog = _arena.Stage.FogOfWar;
-    fog.SetEnabled(true);
-    if (Core::QuarnFogOfWar* grid = fog.Fog()) {
-        grid->ResetAll();
-    }
-    fog.ForceUpdateNow(viewer);
-}
-
 void CombatEffectsShowcase::ResetStage(Vec2 viewer) const {
     _arena.Stage.Vfx.ClearAll();
     _arena.ClearEnemies();
-    RefreshWorldAt(viewer);
+    _arena.RefreshFogAt(viewer);
 }
 
-void CombatEffectsShowcase::PlaceZarn(const ChampionPose& pose, Vec2 ground) const {
-    constexpr int OverdriveKills = 6;
-    constexpr float IdleShare = 0.35f;
-    Player::ZarnCombatController& champion = _arena.Stage.Champion;
-    Core::ZarnCombatLogic& rules = champion.Logic();
-    champion.GetTransform().SetPositionAndRotation(_arena.OnGround(ground), Euler(0.0f, pose.YawDeg, 0.0f));
-    rules.ResetRun();
-    if (pose.WShield) {
-        rules.TryCastSpell(WSlot, {0.0f, 1.0f});
-    }
-    if (pose.DoomReady) {
-        rules.Doom().AddDoom(1.0f);
-    }
-    if (pose.Overdrive) {
-        for (int kill = 0; kill < OverdriveKills; ++kill) {
-            rules.Massacre().RegisterKill(false, true);
-        }
-    }
-    _arena.Stage.TimeController.ClearAllPauses();
-    _run.Context.Time.SetTimeScale(1.0f);
-    // The shield's blast can set off a blast cone nearby: its flash goes with the effects, and its callout too.
-    _arena.Stage.Vfx.ClearAll();
-    _arena.Stage.DamageNumbers.ClearAll();
-    champion.UpdateContactShadowGrounding();
-    champion.AnimDriver().SetUltVisualActive(false);
-    champion.AnimDriver().SetBrushStealthVisual(false);
-    PlayClipDeterministic(champion.Object(), "Idle_Loop", IdleShare);
-    _arena.Stage.StatusRig.ResetVisuals();
-    SyncRig();
-}
-
-int CombatEffectsShowcase::SpawnUnit(const CastMemberEntry& member) const {
-    Core::HordeSimulationCore& sim = _arena.Stage.Enemies.Sim();
-    const int id = sim.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(member.Kind), member.Ground,
-                                  {.Elite = member.Elite}, Core::SpawnCap::Bypass);
-    Core::EnemySimAgent* agent = _arena.FindAgent(id);
-    if (agent == nullptr) {
-        return Core::HordeSimulationCore::NoEnemy;
-    }
-    agent->Facing = FacingOrSouth(member.Facing);
-    if (member.Shield >= 0.0f) {
-        agent->Shield = member.Shield;
-    }
-    agent->GloomRemaining = member.GloomSeconds;
-    return id;
+void CombatEffectsShowcase::PlaceZarn(const StagedChampion& pose, Vec2 ground) const {
+    StagedChampion placed = pose;
+    placed.Ground = ground;
+    _arena.StageChampion(placed);
 }
 
 // Effects
@@ -760,19 +696,15 @@ void CombatEffectsShowcase::FireChainArcs() const {
     constexpr float PopScale = 1.15f;
     constexpr float InkLift = 0.7f;
     constexpr float InkScale = 1.25f;
-    const Core::EnemySimAgent* first = Member(0);
-    const Core::EnemySimAgent* second = Member(1);
-    const Core::EnemySimAgent* third = Member(2);
-    const Core::EnemySimAgent* fourth = Member(3);
-    if (first == nullptr || second == nullptr || third == nullptr || fourth == nullptr) {
+    const auto cast = MemberPositions<4>({0, 1, 2, 3});
+    if (!cast) {
         return;
     }
+    const auto& [from, hub, third, fourth] = *cast;
     VFX::VfxPoolManager& vfx = _arena.Stage.Vfx;
-    const Vec3 from = EffectPosition(*first);
-    const Vec3 hub = EffectPosition(*second);
     vfx.PlayChainArc(from, hub, Core::ArtBible::GloomMagenta);
-    vfx.PlayChainArc(hub, EffectPosition(*third), Core::ArtBible::DoomCyan);
-    vfx.PlayChainArc(hub, EffectPosition(*fourth), Core::ArtBible::GloomMagenta);
+    vfx.PlayChainArc(hub, third, Core::ArtBible::DoomCyan);
+    vfx.PlayChainArc(hub, fourth, Core::ArtBible::GloomMagenta);
     vfx.PlayVfx(VFX::VfxKind::GloomPop, from, PopScale);
     vfx.PlayInkImpact(hub + Vec3(0.0f, InkLift, 0.0f), Normalize(hub - from), Core::ArtBible::GloomMagenta, InkScale);
 }
@@ -788,49 +720,45 @@ void CombatEffectsShowcase::FireSpells() const {
 }
 
 void CombatEffectsShowcase::FireMidLaneFight() const {
-    const Core::EnemySimAgent* struck = Member(0);
-    const Core::EnemySimAgent* drevik = Member(1);
-    const Core::EnemySimAgent* corvessa = Member(2);
-    const Core::EnemySimAgent* minion = Member(3);
-    if (struck == nullptr || drevik == nullptr || corvessa == nullptr || minion == nullptr) {
+    const auto cast = MemberPositions<4>({0, 1, 2, 3});
+    if (!cast) {
         return;
     }
+    const auto& [struck, drevik, corvessa, minion] = *cast;
     VFX::VfxPoolManager& vfx = _arena.Stage.Vfx;
     const Vec3 champion = ChampionPosition();
     vfx.SpawnVoidPool(AtGround({0.6f, 2.4f}), 3.6f, Core::ArtBible::GloomMagenta, 2.0f);
-    vfx.PlayChainArc(EffectPosition(*minion), EffectPosition(*corvessa), Core::ArtBible::GloomMagenta);
-    vfx.PlayChainArc(EffectPosition(*corvessa), EffectPosition(*drevik), Core::ArtBible::DoomCyan);
+    vfx.PlayChainArc(minion, corvessa, Core::ArtBible::GloomMagenta);
+    vfx.PlayChainArc(corvessa, drevik, Core::ArtBible::DoomCyan);
     vfx.SpawnDualShockwave(champion + Vec3(0.0f, 0.12f, 0.0f), 4.0f, Core::ArtBible::DoomCyan);
-    vfx.PlayInkImpact(EffectPosition(*struck) + Vec3(0.0f, 0.9f, 0.0f), Axis::Right, Core::ArtBible::ShadowPurple,
-                      1.15f);
+    vfx.PlayInkImpact(struck + Vec3(0.0f, 0.9f, 0.0f), Axis::Right, Core::ArtBible::ShadowPurple, 1.15f);
     vfx.PlaySlashArc(champion, Vec3(0.65f, 0.0f, 0.75f), 1.35f, Core::ArtBible::DoomCyan, false,
                      VFX::SlashStyle::DashStrike);
 }
 
 void CombatEffectsShowcase::FireJungleFight(const StagedScene& scene) const {
-    const Core::EnemySimAgent* wolf = Member(1);
-    const Core::EnemySimAgent* hastedWolf = Member(2);
-    if (wolf == nullptr || hastedWolf == nullptr) {
+    const auto wolves = MemberPositions<2>({1, 2});
+    if (!wolves) {
         return;
     }
+    const auto& [wolf, hastedWolf] = *wolves;
     VFX::VfxPoolManager& vfx = _arena.Stage.Vfx;
-    vfx.PlayChainArc(EffectPosition(*wolf), EffectPosition(*hastedWolf), Core::ArtBible::GloomMagenta);
-    vfx.PlayInkImpact(EffectPosition(*wolf) + Vec3(0.0f, 0.6f, 0.0f), Axis::Forward, Core::ArtBible::DoomCyan, 1.15f);
+    vfx.PlayChainArc(wolf, hastedWolf, Core::ArtBible::GloomMagenta);
+    vfx.PlayInkImpact(wolf + Vec3(0.0f, 0.6f, 0.0f), Axis::Forward, Core::ArtBible::DoomCyan, 1.15f);
     vfx.SpawnVoidPool(AtGround(scene.Cast[0].Ground), 3.1f, Core::ArtBible::DoomCyan, 2.0f);
 }
 
 void CombatEffectsShowcase::FireBaronFight(const StagedScene& scene) const {
-    const Core::EnemySimAgent* first = Member(1);
-    const Core::EnemySimAgent* second = Member(2);
-    const Core::EnemySimAgent* third = Member(3);
-    if (first == nullptr || second == nullptr || third == nullptr) {
+    const auto skitterers = MemberPositions<3>({1, 2, 3});
+    if (!skitterers) {
         return;
     }
+    const auto& [first, second, third] = *skitterers;
     VFX::VfxPoolManager& vfx = _arena.Stage.Vfx;
     const Vec2 baron = scene.Cast[0].Ground;
     vfx.SpawnVoidPool(AtGround(scene.Cast[2].Ground), 3.4f, Core::ArtBible::GloomMagenta, 2.0f);
-    vfx.PlayChainArc(EffectPosition(*first), EffectPosition(*second), Core::ArtBible::GloomMagenta);
-    vfx.PlayChainArc(EffectPosition(*second), EffectPosition(*third), Core::ArtBible::DoomCyan);
+    vfx.PlayChainArc(first, second, Core::ArtBible::GloomMagenta);
+    vfx.PlayChainArc(second, third, Core::ArtBible::DoomCyan);
     vfx.PlayThemedImpact(ToWorld(baron + Vec2(1.5f, -1.8f), _arena.SampleY(baron)), 1.35f,
                          Core::EnemyVfxTheme::VoidPurple);
 }
@@ -844,29 +772,31 @@ void CombatEffectsShowcase::FireCloseCombat() const {
                       1.05f);
 }
 
-// Group A
+// The sequences
 
-Engine::Routine CombatEffectsShowcase::FilmShields() {
-    for (const Shot& shot : ShieldStills) {
-        co_await TakeStill(shot);
-    }
-    co_await FilmShieldHit();
-}
+const CombatEffectsShowcase::Group CombatEffectsShowcase::Groups[4] = {
+    {ShieldStills, &ShieldHitSetUp, ShieldHitFrames, &CombatEffectsShowcase::StageShieldHit},
+    {AuraStills, &AurasInMotionSetUp, AuraMotionFrames, &CombatEffectsShowcase::StageAurasInMotion},
+    {SpellStills, &BlastLeapSetUp, BlastLeapFrames, &CombatEffectsShowcase::StageBlastLeap, true},
+    {CombatStills},
+};
 
-Engine::Routine CombatEffectsShowcase::FilmShieldHit() {
-    const StagedScene scene = Resolve(ShieldHitSetUp);
-    co_await StageScene(ShieldHitSetUp, scene);
+Engine::Routine CombatEffectsShowcase::FilmSequence(const Group& group) {
+    Player::ZarnCombatController& champion = _arena.Stage.Champion;
+    champion.SetEnabled(group.ChampionSteps);
+    const ScopeGuard holdAgain([&champion] { champion.SetEnabled(false); });
+    const Shot& setUp = *group.Sequence;
+    const StagedScene scene = Resolve(setUp);
+    co_await StageScene(setUp, scene);
     _arena.ApplyFocusPointCamera(scene.Camera);
-    for (int frame = 0; frame < ShieldHitFrames; ++frame) {
-        StageShieldHit(frame);
-        SyncRig();
-        StepDeterministicEnemies({});
+    for (int frame = 0; frame < group.SequenceFrames; ++frame) {
+        (this->*group.StageFrame)(frame);
         co_await Engine::EndOfFrame();
-        KeepFrame(ShieldHitSetUp.File, frame);
+        KeepFrame(setUp.File, frame);
     }
 }
 
-void CombatEffectsShowcase::StageShieldHit(int frame) const {
+void CombatEffectsShowcase::StageShieldHit(int frame) {
     Core::EnemySimAgent* minion = Member(0);
     Core::EnemySimAgent* boss = Member(1);
     const auto eachEnemy = [&](auto change) {
@@ -898,29 +828,11 @@ void CombatEffectsShowcase::StageShieldHit(int frame) const {
             agent.HitFlashRemaining = std::max(agent.HitFlashRemaining - FrameSeconds, 0.0f);
         });
     }
+    SyncRig();
+    StepDeterministicEnemies({});
 }
 
-// Group B
-
-Engine::Routine CombatEffectsShowcase::FilmAuras() {
-    for (const Shot& shot : AuraStills) {
-        co_await TakeStill(shot);
-    }
-    co_await FilmAurasInMotion();
-}
-
-Engine::Routine CombatEffectsShowcase::FilmAurasInMotion() {
-    const StagedScene scene = Resolve(AurasInMotionSetUp);
-    co_await StageScene(AurasInMotionSetUp, scene);
-    _arena.ApplyFocusPointCamera(scene.Camera);
-    for (int frame = 0; frame < AuraMotionFrames; ++frame) {
-        StageAurasInMotion(frame);
-        co_await Engine::EndOfFrame();
-        KeepFrame(AurasInMotionSetUp.File, frame);
-    }
-}
-
-void CombatEffectsShowcase::StageAurasInMotion(int frame) const {
+void CombatEffectsShowcase::StageAurasInMotion(int frame) {
     const float t = Clamp01(static_cast<float>(frame) / (AuraMotionFrames - 1));
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     const Vec2 ground = ChampionCrossingFrom + ChampionCrossingTravel * t;
@@ -946,33 +858,12 @@ void CombatEffectsShowcase::StageAurasInMotion(int frame) const {
     }
 }
 
-// Group C
-
-Engine::Routine CombatEffectsShowcase::FilmSpells() {
-    for (const Shot& shot : SpellStills) {
-        co_await TakeStill(shot);
-    }
-    co_await FilmBlastLeap();
-}
-
-Engine::Routine CombatEffectsShowcase::FilmBlastLeap() {
-    Player::ZarnCombatController& champion = _arena.Stage.Champion;
-    // The champion's own step flies the leap and the dive.
-    champion.SetEnabled(true);
-    const ScopeGuard holdAgain([&champion] { champion.SetEnabled(false); });
-    const StagedScene scene = Resolve(BlastLeapSetUp);
-    co_await StageScene(BlastLeapSetUp, scene);
-    StepDeterministicEnemies({});
-    _castUltimate = false;
-    _recastUltimate = false;
-    for (int frame = 0; frame < BlastLeapFrames; ++frame) {
-        StageBlastLeap(frame);
-        co_await Engine::EndOfFrame();
-        KeepFrame(BlastLeapSetUp.File, frame);
-    }
-}
-
 void CombatEffectsShowcase::StageBlastLeap(int frame) {
+    if (frame == 0) {
+        StepDeterministicEnemies({});
+        _castUltimate = false;
+        _recastUltimate = false;
+    }
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     Core::ZarnCombatLogic& rules = champion.Logic();
     // The rules aim at an offset from the champion.
@@ -996,14 +887,6 @@ void CombatEffectsShowcase::StageBlastLeap(int frame) {
     follow.FocusXZ = viewer;
     _arena.ApplyBookmarkCamera(follow);
     _arena.Stage.FogOfWar.ForceUpdateNow(viewer);
-}
-
-// Group D
-
-Engine::Routine CombatEffectsShowcase::FilmFights() {
-    for (const Shot& shot : CombatStills) {
-        co_await TakeStill(shot);
-    }
 }
 
 void CombatEffectsShowcase::WriteReport() {

@@ -114,6 +114,8 @@ struct LandmarkShot {
     float Distance;
     float FovDeg;
     bool ShowsHud = false;
+    /// Drawn back, where it must be, until the turret shows from its base to its crown.
+    bool WholeTurret = false;
 };
 
 constexpr Vec2 MapCentre{};
@@ -146,8 +148,8 @@ constexpr LandmarkShot Shots[] = {
     {"S16_TurretBlue_Night", Night, Above(Anchor::BlueTurret, 3.6f), 26, 36, 12.2f, 36},
     {"S17_MobaComplete_HUD_Day", Day, AboveGround(MapCentre, MapCentre, 0.0f), 56, 15, 22, 38, true},
     {"S18_MidSE_MobaOverview_Day", Day, AboveGround({13.2f, -7.2f}, CascadeSEGround, 0.5f), 46, 36, 21.5f, 38},
-    {"S19_TurretRed_FullCrown_Day", Day, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38},
-    {"S20_TurretRed_FullCrown_Night", Night, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38},
+    {"S19_TurretRed_FullCrown_Day", Day, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38, false, true},
+    {"S20_TurretRed_FullCrown_Night", Night, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38, false, true},
 };
 
 /// Words of the material or the name that mark a renderer of the south-east cascade worth listing.
@@ -350,9 +352,12 @@ Engine::Routine EnvironmentShowcase::Run() {
         _run.Context.Random.Reseed(FirstSeed + index);
         Restage(shot);
         _arena.Stage.Atmosphere.ForcePreview(shot.Light.Preview);
-        const Vec3 focus = FocusPointOf(shot.At);
-        _arena.ApplyFocusPointCamera({focus, shot.PitchDeg, shot.YawDeg, shot.Distance, shot.FovDeg});
-        const int activeLocalLights = _arena.FocusLocalLights(ToGround(focus));
+        FocusPointShot camera{FocusPointOf(shot.At), shot.PitchDeg, shot.YawDeg, shot.Distance, shot.FovDeg};
+        if (shot.WholeTurret) {
+            camera = FitWholeLandmark(_arena, RedTurretName, camera);
+        }
+        _arena.ApplyFocusPointCamera(camera);
+        const int activeLocalLights = _arena.FocusLocalLights(ToGround(camera.FocusPoint));
         co_await _run.Output.CaptureAfter(StillSettleFrames, fmt::format("{}/{}.png", StillsFolder, shot.Id));
         _telemetry.push_back(Telemetry(shot, activeLocalLights));
     }

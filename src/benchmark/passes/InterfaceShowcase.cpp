@@ -43,7 +43,6 @@ constexpr Vec2 HiddenEnemiesViewer{-4.5f, 5.5f};
 constexpr Vec2 BaronPit{-38.5f, 38.5f};
 constexpr Vec2 BaronViewer{-33.0f, 30.5f};
 constexpr float DayTime = 0.42f;
-constexpr float ChampionIdlePhase = 0.35f;
 constexpr int MeasuredFrames = 20;
 constexpr int SingleShotFrames = 14;
 constexpr int SingleShotSeed = 7399;
@@ -72,26 +71,9 @@ struct Phase7cShowcaseMetadata {
     }
 };
 
-/// One enemy of a staged scene.
-struct Unit {
-    EnemyArchetypeId Preset;
-    Vec2 Position;
-    Vec2 Facing;
-    EliteModifier Elite = EliteModifier::None;
-    float HealthShare = 1.0f;
-    float Shield = -1.0f; ///< negative keeps the preset's
-    float GloomSeconds = 0.0f;
-};
-
-/// How the champion stands in a scene.
-struct ChampionPose {
-    Vec2 Position;
-    float YawDeg = 0.0f;
-    float Doom = 0.0f;
-    bool Shield = false;
-    int ComboKills = 0;
-    bool BrushLook = false;
-};
+/// One enemy of a staged scene, in the order of its fields: kind, ground, facing, elite, shield, Gloom and the share of
+/// health left.
+using Unit = StagedEnemy;
 
 /// What the frames before a still keep telling the HUD and the world.
 struct Settle {
@@ -126,13 +108,10 @@ public:
     }
     void SetDaylight(Vec2 lightFocus) const { SetWeather(DayTime, QuarnWeatherKind::Clear, 0.0f, lightFocus); }
 
-    void RefreshFowAt(Vec2 viewer, bool resetExplored = true) const {
-        VFX::QuarnFogOfWarRenderer& fog = Stage.FogOfWar;
-        fog.SetEnabled(true);
-        if (resetExplored && fog.Fog() != nullptr) {
-            fog.Fog()->ResetAll();
-        }
-        fog.ForceUpdateNow(viewer);
+    /// Without forgetting what was explored, so that several points can be seen from at once.
+    void AlsoSeeFrom(Vec2 viewer) const {
+        Stage.FogOfWar.SetEnabled(true);
+        Stage.FogOfWar.ForceUpdateNow(viewer);
     }
 
     void ResetInventory(int gold) const {
@@ -159,27 +138,7 @@ public:
         }
     }
 
-    void PlaceZarn(const ChampionPose& pose) const {
-        Player::ZarnCombatController& champion = Stage.Champion;
-        Core::ZarnCombatLogic& logic = champion.Logic();
-        Arena.PlaceChampion(pose.Position, pose.YawDeg);
-        logic.ResetRun();
-        if (pose.Shield) {
-            logic.TryCastSpell(1, {0.0f, 1.0f});
-        }
-        if (pose.Doom > 0.001f) {
-            logic.Doom().AddDoom(pose.Doom);
-        }
-        RegisterBossKills(pose.ComboKills);
-        ResumeTime();
-        Stage.Vfx.ClearAll();
-        champion.UpdateContactShadowGrounding();
-        champion.AnimDriver().SetUltVisualActive(false);
-        champion.AnimDriver().SetBrushStealthVisual(pose.BrushLook);
-        PlayClipDeterministic(champion.Object(), "Idle_Loop", ChampionIdlePhase);
-        Stage.StatusRig.ResetVisuals();
-        Stage.StatusRig.Sync(logic);
-    }
+    void PlaceZarn(const StagedChampion& pose) const { Arena.StageChampion(pose); }
 
     void RegisterBossKills(int kills) const {
         for (int kill = 0; kill < kills; ++kill) {
@@ -192,25 +151,7 @@ public:
         Stage.TimeController.Sync();
     }
 
-    /// The new enemy's id, or 0 when it is not among the living.
-    int SpawnUnit(const Unit& unit) const {
-        Core::HordeSimulationCore& horde = Stage.Enemies.Sim();
-        const int id = horde.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(unit.Preset), unit.Position,
-                                        {.Elite = unit.Elite}, Core::SpawnCap::Bypass);
-        Core::EnemySimAgent* agent = Arena.FindAgent(id);
-        if (agent == nullptr) {
-            return 0;
-        }
-        agent->Facing = LengthSquared(unit.Facing) > 0.001f ? Normalize(unit.Facing) : Vec2{0.0f, -1.0f};
-        if (unit.HealthShare < 0.999f) {
-            agent->Hp = std::max(1.0f, agent->MaxHp * unit.HealthShare);
-        }
-        if (unit.Shield >= 0.0f) {
-            agent->Shield = unit.Shield;
-        }
-        agent->GloomRemaining = unit.GloomSeconds;
-        return id;
-    }
+    int SpawnUnit(const Unit& unit) const { return Arena.SpawnStaged(unit); }
 
     void SpawnUnits(std::span<const Unit> units) const {
         for (const Unit& unit : units) {
@@ -258,7 +199,7 @@ public:
         Stage.Vfx.ClearAll();
         Arena.ClearEnemies();
         DismissOverlays();
-        RefreshFowAt(viewer);
+        Arena.RefreshFogAt(viewer);
         BossId = 0;
     }
 
@@ -266,20 +207,31 @@ public:
     /// mid-combo.
     void SetupResponsiveMidLaneScene() {
         static constexpr Unit Fight[] = {
-            {EnemyArchetypeId::SuperMinionMecha, {0.8f, 5.2f}, {0.0f, -1.0f}, EliteModifier::Shielded, 0.76f, 360.0f},
-            {EnemyArchetypeId::MeleeMinion, {-3.6f, 2.2f}, {1.0f, -0.5f}, EliteModifier::None, 0.65f},
+            {EnemyArchetypeId::SuperMinionMecha,
+             {0.8f, 5.2f},
+             {0.0f, -1.0f},
+             EliteModifier::Shielded,
+             360.0f,
+             0.0f,
+             0.76f},
+            {EnemyArchetypeId::MeleeMinion, {-3.6f, 2.2f}, {1.0f, -0.5f}, EliteModifier::None, -1.0f, 0.0f, 0.65f},
             {EnemyArchetypeId::MeleeMinion, {3.8f, 1.4f}, {-1.0f, -0.3f}},
-            {EnemyArchetypeId::CasterMinion, {-4.2f, -2.6f}, {0.8f, 0.6f}, EliteModifier::None, 0.8f},
-            {EnemyArchetypeId::MiniBossDrevik, {5.0f, 4.5f}, {-0.8f, -0.6f}, EliteModifier::Hasted, 0.68f, -1.0f, 3.5f},
+            {EnemyArchetypeId::CasterMinion, {-4.2f, -2.6f}, {0.8f, 0.6f}, EliteModifier::None, -1.0f, 0.0f, 0.8f},
+            {EnemyArchetypeId::MiniBossDrevik, {5.0f, 4.5f}, {-0.8f, -0.6f}, EliteModifier::Hasted, -1.0f, 3.5f, 0.68f},
         };
-        constexpr Unit Boss{
-            EnemyArchetypeId::QuarnQuellionBoss, {-5.4f, 6.2f}, {0.7f, -0.7f}, EliteModifier::None, 0.62f, 420.0f};
+        constexpr Unit Boss{EnemyArchetypeId::QuarnQuellionBoss,
+                            {-5.4f, 6.2f},
+                            {0.7f, -0.7f},
+                            EliteModifier::None,
+                            420.0f,
+                            0.0f,
+                            0.62f};
         ResetStage(Centre);
         SetDaylight(Centre);
         ResetExperience(420.0f);
         DismissOverlays();
         EquipShowcaseItems();
-        PlaceZarn({.Position = Centre, .YawDeg = 200.0f, .Doom = 1.0f, .Shield = true, .ComboKills = 4});
+        PlaceZarn({.Ground = Centre, .YawDeg = 200.0f, .Doom = 1.0f, .WShield = true, .BossKills = 4});
 
         Core::ZarnCombatLogic& logic = Stage.Champion.Logic();
         logic.TryTakeDamage(185.0f, false);
@@ -349,7 +301,7 @@ struct Shot {
 
 Settle StageHudMidLane(InterfaceStage& stage) {
     static constexpr Unit Lane[] = {
-        {EnemyArchetypeId::SuperMinionMecha, {0.8f, 5.2f}, {0.0f, -1.0f}, EliteModifier::None, 1.0f, 340.0f},
+        {EnemyArchetypeId::SuperMinionMecha, {0.8f, 5.2f}, {0.0f, -1.0f}, EliteModifier::None, 340.0f},
         {EnemyArchetypeId::MeleeMinion, {-4.1f, 2.2f}, {1.0f, -0.5f}},
         {EnemyArchetypeId::MeleeMinion, {3.8f, 1.2f}, {-1.0f, -0.3f}},
         {EnemyArchetypeId::CasterMinion, {-4.5f, -3.5f}, {0.8f, 0.7f}},
@@ -359,7 +311,7 @@ Settle StageHudMidLane(InterfaceStage& stage) {
     stage.SetDaylight(Centre);
     stage.ResetExperience();
     stage.ResetInventory(350);
-    stage.PlaceZarn({.Position = Centre, .YawDeg = 200.0f, .Doom = 0.35f});
+    stage.PlaceZarn({.Ground = Centre, .YawDeg = 200.0f, .Doom = 0.35f});
     stage.SpawnUnits(Lane);
     stage.Screens.Hud.ShowMilestone("WAVE 1");
     stage.StandardCamera(Centre);
@@ -373,14 +325,14 @@ Settle StageHudCombatWithBoss(InterfaceStage& stage) {
 
 Settle StageHudMovingInJungle(InterfaceStage& stage) {
     static constexpr Unit Jungle[] = {
-        {EnemyArchetypeId::QuarnGolem, {-24.0f, 20.5f}, {0.8f, -0.6f}, EliteModifier::Shielded, 0.85f, 260.0f},
-        {EnemyArchetypeId::SkelvarWolf, {-15.5f, 21.0f}, {0.0f, -1.0f}, EliteModifier::None, 0.72f},
+        {EnemyArchetypeId::QuarnGolem, {-24.0f, 20.5f}, {0.8f, -0.6f}, EliteModifier::Shielded, 260.0f, 0.0f, 0.85f},
+        {EnemyArchetypeId::SkelvarWolf, {-15.5f, 21.0f}, {0.0f, -1.0f}, EliteModifier::None, -1.0f, 0.0f, 0.72f},
     };
     stage.ResetStage({-6.0f, 6.0f});
-    stage.RefreshFowAt({-13.0f, 11.0f}, false);
-    stage.RefreshFowAt(JunglePoint, false);
+    stage.AlsoSeeFrom({-13.0f, 11.0f});
+    stage.AlsoSeeFrom(JunglePoint);
     stage.SetWeather(0.68f, QuarnWeatherKind::Clear, 0.0f, JunglePoint);
-    stage.PlaceZarn({.Position = JunglePoint, .YawDeg = 315.0f, .Doom = 0.65f});
+    stage.PlaceZarn({.Ground = JunglePoint, .YawDeg = 315.0f, .Doom = 0.65f});
     // Caught mid-stride.
     PlayClipDeterministic(stage.Stage.Champion.Object(), "Run_Base", 0.25f);
     stage.SpawnUnits(Jungle);
@@ -390,12 +342,12 @@ Settle StageHudMovingInJungle(InterfaceStage& stage) {
 
 Settle StageHudInBrush(InterfaceStage& stage) {
     static constexpr Unit Hunters[] = {
-        {EnemyArchetypeId::MeleeMinion, {-8.0f, 10.5f}, {-0.7f, 0.7f}, EliteModifier::None, 0.9f},
+        {EnemyArchetypeId::MeleeMinion, {-8.0f, 10.5f}, {-0.7f, 0.7f}, EliteModifier::None, -1.0f, 0.0f, 0.9f},
         {EnemyArchetypeId::CasterMinion, {-5.5f, 8.8f}, {-0.7f, 0.7f}},
     };
     stage.ResetStage(BrushPoint);
     stage.SetDaylight(BrushPoint);
-    stage.PlaceZarn({.Position = BrushPoint, .YawDeg = 155.0f, .Doom = 0.8f, .BrushLook = true});
+    stage.PlaceZarn({.Ground = BrushPoint, .YawDeg = 155.0f, .Doom = 0.8f, .BrushLook = true});
     stage.SpawnUnits(Hunters);
     const Vec2 focus = BrushPoint + Vec2{1.5f, -1.2f};
     stage.Arena.ApplyFocusPointCamera({ToWorld(focus, stage.Ground(BrushPoint)), 54.0f, 15.0f, 20.0f, 38.0f});
@@ -408,7 +360,7 @@ Settle StageHealthFull(InterfaceStage& stage) {
     stage.ResetExperience(650.0f);
     stage.DismissOverlays();
     stage.EquipShowcaseItems();
-    stage.PlaceZarn({.Position = Centre, .YawDeg = 195.0f, .Doom = 0.45f});
+    stage.PlaceZarn({.Ground = Centre, .YawDeg = 195.0f, .Doom = 0.45f});
     stage.Arena.ApplyFocusPointCamera({ToWorld(Centre, stage.Ground(Centre) + 0.4f), 50.0f, 15.0f, 14.5f, 38.0f});
     return {.Frames = 22, .Viewer = Centre};
 }
@@ -445,10 +397,10 @@ Settle StageMinimapMidLane(InterfaceStage& stage) {
         {EnemyArchetypeId::CasterMinion, {58.0f, -52.0f}, {0.0f, -1.0f}},
     };
     stage.ResetStage({-42.0f, -42.0f});
-    stage.RefreshFowAt({-22.0f, -22.0f}, false);
-    stage.RefreshFowAt(Centre, false);
+    stage.AlsoSeeFrom({-22.0f, -22.0f});
+    stage.AlsoSeeFrom(Centre);
     stage.SetDaylight(Centre);
-    stage.PlaceZarn({.Position = Centre, .YawDeg = 45.0f, .Doom = 0.5f});
+    stage.PlaceZarn({.Ground = Centre, .YawDeg = 45.0f, .Doom = 0.5f});
     stage.SpawnUnits(Lane);
     stage.BossId = stage.SpawnUnit({EnemyArchetypeId::BossBaronGrummoth, BaronPit, {0.0f, -1.0f}});
     stage.SpawnUnits(FarAway);
@@ -458,15 +410,21 @@ Settle StageMinimapMidLane(InterfaceStage& stage) {
 
 Settle StageMinimapBaronAtNight(InterfaceStage& stage) {
     static constexpr Unit Guards[] = {
-        {EnemyArchetypeId::MiniBossCorvessa, {-30.0f, 35.5f}, {0.0f, -1.0f}, EliteModifier::Volatile, 0.8f},
-        {EnemyArchetypeId::VoidSkitterer, {-36.5f, 33.5f}, {0.0f, -1.0f}, EliteModifier::None, 0.7f},
+        {EnemyArchetypeId::MiniBossCorvessa,
+         {-30.0f, 35.5f},
+         {0.0f, -1.0f},
+         EliteModifier::Volatile,
+         -1.0f,
+         0.0f,
+         0.8f},
+        {EnemyArchetypeId::VoidSkitterer, {-36.5f, 33.5f}, {0.0f, -1.0f}, EliteModifier::None, -1.0f, 0.0f, 0.7f},
     };
     stage.ResetStage({-20.0f, 20.0f});
-    stage.RefreshFowAt(BaronViewer, false);
+    stage.AlsoSeeFrom(BaronViewer);
     stage.SetWeather(0.92f, QuarnWeatherKind::Clear, 0.0f, BaronPit);
-    stage.PlaceZarn({.Position = BaronViewer, .YawDeg = 330.0f, .Doom = 1.0f});
-    stage.BossId = stage.SpawnUnit(
-        {EnemyArchetypeId::BossBaronGrummoth, BaronPit, BaronViewer - BaronPit, EliteModifier::None, 0.74f, 1200.0f});
+    stage.PlaceZarn({.Ground = BaronViewer, .YawDeg = 330.0f, .Doom = 1.0f});
+    stage.BossId = stage.SpawnUnit({EnemyArchetypeId::BossBaronGrummoth, BaronPit, BaronViewer - BaronPit,
+                                    EliteModifier::None, 1200.0f, 0.0f, 0.74f});
     stage.SpawnUnits(Guards);
     stage.Arena.ApplyFocusPointCamera({{-35.5f, stage.Ground(BaronPit) + 1.0f, 34.5f}, 52.0f, 15.0f, 22.5f, 38.0f});
     return {.Viewer = BaronViewer, .WithBoss = true};
@@ -476,7 +434,7 @@ Settle StageMinimapFountain(InterfaceStage& stage) {
     const Vec2 fountain = stage.FountainPoint();
     stage.ResetStage(fountain);
     stage.SetDaylight(fountain);
-    stage.PlaceZarn({.Position = fountain, .YawDeg = 45.0f, .Doom = 0.25f});
+    stage.PlaceZarn({.Ground = fountain, .YawDeg = 45.0f, .Doom = 0.25f});
     const Vec2 focus = fountain + Vec2{3.0f, 3.0f};
     stage.Arena.ApplyFocusPointCamera({ToWorld(focus, stage.Ground(fountain) + 0.5f), 54.0f, 15.0f, 22.0f, 38.0f});
     return {.Viewer = fountain, .InFountain = true};
@@ -490,7 +448,7 @@ Settle StageBehindTurret(InterfaceStage& stage, float ahead, float aside, float 
     const Quat view = Euler(Pitch, Yaw, 0.0f);
     const Vec2 spot =
         ToGround(turret) + FlatOnGround(view * Axis::Forward) * ahead + FlatOnGround(view * Axis::Right) * aside;
-    stage.PlaceZarn({.Position = spot, .YawDeg = 205.0f});
+    stage.PlaceZarn({.Ground = spot, .YawDeg = 205.0f});
     stage.Arena.ApplyFocusPointCamera({turret + Axis::Up * lift, Pitch, Yaw, 13.5f, 36.0f});
     return {.Frames = 8, .Viewer = spot};
 }
@@ -510,7 +468,7 @@ Settle StageXRayWhollyBehindTurret(InterfaceStage& stage) {
 Settle StageXRayAt(InterfaceStage& stage, Vec2 spot, float yaw, const FocusPointShot& camera) {
     stage.ResetStage(spot);
     stage.SetDaylight(spot);
-    stage.PlaceZarn({.Position = spot, .YawDeg = yaw});
+    stage.PlaceZarn({.Ground = spot, .YawDeg = yaw});
     FocusPointShot shot = camera;
     shot.FocusPoint.y += stage.Ground(spot);
     stage.Arena.ApplyFocusPointCamera(shot);
@@ -528,7 +486,7 @@ Settle StageXRayBehindCliff(InterfaceStage& stage) {
 Settle StageXRayInBrush(InterfaceStage& stage) {
     stage.ResetStage(BrushPoint);
     stage.SetDaylight(BrushPoint);
-    stage.PlaceZarn({.Position = BrushPoint, .YawDeg = 195.0f, .BrushLook = true});
+    stage.PlaceZarn({.Ground = BrushPoint, .YawDeg = 195.0f, .BrushLook = true});
     stage.Arena.ApplyFocusPointCamera({ToWorld(BrushPoint, stage.Ground(BrushPoint) + 1.0f), 38, 18, 10.5f, 36});
     return {.Frames = 8, .Viewer = BrushPoint};
 }
@@ -543,7 +501,7 @@ Settle StageHiddenEnemies(InterfaceStage& stage) {
     const Vec2 viewer = HiddenEnemiesViewer;
     stage.ResetStage(viewer);
     stage.SetDaylight(viewer);
-    stage.PlaceZarn({.Position = viewer, .YawDeg = 315.0f});
+    stage.PlaceZarn({.Ground = viewer, .YawDeg = 315.0f});
     stage.SpawnUnits(Hidden);
     stage.Arena.ApplyFocusPointCamera({{-11.5f, stage.Ground(viewer) + 0.5f, 10.5f}, 54, 15, 22, 38});
     return {.Viewer = viewer};

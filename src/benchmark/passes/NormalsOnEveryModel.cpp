@@ -42,33 +42,32 @@ struct All28RuntimeModelStats {
     int index = 0;
     std::string modelId;
     ModelCategory category = ModelCategory::Player;
-    std::string meshName;
-    int vertexCount = 0;
-    int triangleCount = 0;
-    int subMeshCount = 0;
-    int outputValidNormalCount = 0;
-    int outputZeroOrNanCount = 0;
-    float minNormalLength = 0.0f;
-    float maxNormalLength = 0.0f;
-    int weldedSeamVertices = 0;
-    int preservedHardEdgeVertices = 0;
-    int backToBackRejectedPairs = 0;
-    int fallbackUpVertices = 0;
-    std::int64_t sourceMeshRuntimeBytes = 0;
-    std::int64_t clonedMeshRuntimeBytes = 0;
-    std::int64_t normalStreamExactBytes = 0;
-    std::int64_t managedAllocDeltaBytes = 0;
-    double buildTimeMs = 0.0;
+    /// The model's first build; with nothing rebuilt, what the audit of its mesh tells of the same.
+    VFX::NormalBuildStats build;
     bool cacheHitVerified = false;
     double cacheHitMs = 0.0;
     std::string animClipsUsed;
 
     void Fields(auto& field) {
-        TARNWICK_FIELDS(field, index, modelId, category, meshName, vertexCount, triangleCount, subMeshCount,
-                        outputValidNormalCount, outputZeroOrNanCount, minNormalLength, maxNormalLength,
-                        weldedSeamVertices, preservedHardEdgeVertices, backToBackRejectedPairs, fallbackUpVertices,
-                        sourceMeshRuntimeBytes, clonedMeshRuntimeBytes, normalStreamExactBytes, managedAllocDeltaBytes,
-                        buildTimeMs, cacheHitVerified, cacheHitMs, animClipsUsed);
+        TARNWICK_FIELDS(field, index, modelId, category);
+        field("meshName", build.meshName);
+        field("vertexCount", build.vertexCount);
+        field("triangleCount", build.triangleCount);
+        field("subMeshCount", build.subMeshCount);
+        field("outputValidNormalCount", build.outputValidNormalCount);
+        field("outputZeroOrNanCount", build.outputZeroOrNanCount);
+        field("minNormalLength", build.minNormalLength);
+        field("maxNormalLength", build.maxNormalLength);
+        field("weldedSeamVertices", build.weldedSeamVertices);
+        field("preservedHardEdgeVertices", build.preservedHardEdgeVertices);
+        field("backToBackRejectedPairs", build.backToBackRejectedPairs);
+        field("fallbackUpVertices", build.fallbackUpVertices);
+        field("sourceMeshRuntimeBytes", build.sourceMeshRuntimeBytes);
+        field("clonedMeshRuntimeBytes", build.clonedMeshRuntimeBytes);
+        field("normalStreamExactBytes", build.normalStreamExactBytes);
+        field("managedAllocDeltaBytes", build.managedAllocDeltaBytes);
+        field("buildTimeMs", build.buildTimeMs);
+        TARNWICK_FIELDS(field, cacheHitVerified, cacheHitMs, animClipsUsed);
     }
 };
 
@@ -424,14 +423,14 @@ void All28Qa::MeasureAndApplyTarget(int index, std::string modelId, ModelCategor
     if (_mode.IsOff()) {
         if (const std::shared_ptr<const Engine::Mesh> mesh = FindFirstGlbMesh(*target)) {
             const VFX::MeshNormalAuditInfo audit = VFX::AuditMesh(*mesh);
-            record.meshName = audit.meshName;
-            record.vertexCount = audit.vertexCount;
-            record.triangleCount = audit.triangleCount;
-            record.subMeshCount = audit.subMeshCount;
-            record.outputValidNormalCount = audit.validNormalCount;
-            record.outputZeroOrNanCount = audit.zeroNormalCount;
-            record.sourceMeshRuntimeBytes = audit.runtimeMemoryBytes;
-            record.normalStreamExactBytes = audit.vertexCount * static_cast<std::int64_t>(sizeof(Vec3));
+            record.build = {.meshName = audit.meshName,
+                            .vertexCount = audit.vertexCount,
+                            .triangleCount = audit.triangleCount,
+                            .subMeshCount = audit.subMeshCount,
+                            .outputValidNormalCount = audit.validNormalCount,
+                            .outputZeroOrNanCount = audit.zeroNormalCount,
+                            .sourceMeshRuntimeBytes = audit.runtimeMemoryBytes,
+                            .normalStreamExactBytes = audit.vertexCount * static_cast<std::int64_t>(sizeof(Vec3))};
         }
         return;
     }
@@ -454,23 +453,7 @@ void All28Qa::TallyBuilds(const std::vector<VFX::NormalBuildStats>& stats, All28
             continue;
         }
         if (entry == 0) {
-            record.meshName = build.meshName;
-            record.vertexCount = build.vertexCount;
-            record.triangleCount = build.triangleCount;
-            record.subMeshCount = build.subMeshCount;
-            record.outputValidNormalCount = build.outputValidNormalCount;
-            record.outputZeroOrNanCount = build.outputZeroOrNanCount;
-            record.minNormalLength = build.minNormalLength;
-            record.maxNormalLength = build.maxNormalLength;
-            record.weldedSeamVertices = build.weldedSeamVertices;
-            record.preservedHardEdgeVertices = build.preservedHardEdgeVertices;
-            record.backToBackRejectedPairs = build.backToBackRejectedPairs;
-            record.fallbackUpVertices = build.fallbackUpVertices;
-            record.sourceMeshRuntimeBytes = build.sourceMeshRuntimeBytes;
-            record.clonedMeshRuntimeBytes = build.clonedMeshRuntimeBytes;
-            record.normalStreamExactBytes = build.normalStreamExactBytes;
-            record.managedAllocDeltaBytes = build.managedAllocDeltaBytes;
-            record.buildTimeMs = build.buildTimeMs;
+            record.build = build;
         }
         if (!build.cacheHit) {
             _report.totalColdBuildTimeMs += build.buildTimeMs;
@@ -551,7 +534,10 @@ Engine::Routine All28Qa::PhotographSilhouette() {
     SampleNamedClipAtTime(ClipsOf(champion.Object()), "Idle_Loop", ChampionIdleSeconds);
     FocusPointShot shot = SilhouetteShot;
     shot.FocusPoint += turretPosition;
-    _arena.ApplyFocusPointCamera(shot);
+    // The whole turret, and the champion's outline where it shows round it.
+    Bounds subject = ComputeVisualBounds(*turret);
+    subject.Encapsulate(ChampionModelBounds(champion.Object()));
+    _arena.ApplyFocusPointCamera(_arena.FitToPicture(shot, subject));
     HoldFogAt(ToGround(turretPosition));
     _arena.Stage.Culler.ForceRefresh();
     co_await _run.Output.CaptureAfter(SilhouetteSettleFrames, fmt::format("{}/{}", Champion.Id, SilhouetteStill));

@@ -7,6 +7,7 @@
 #include "benchmark/ArenaSet.h"
 #include "benchmark/BenchmarkRun.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
 #include "benchmark/passes/NormalRebuild.h"
@@ -187,11 +188,25 @@ Engine::Routine PrototypeQa::FilmTurret() {
     HoldFogAt(turretXZ);
     _arena.Stage.Culler.ForceRefresh();
     co_await Engine::WaitFrames(TurretSettleFrames);
-    co_await Film(TurretOrbit, turretXZ, [&](int frame) {
+    std::optional<Bounds> whole;
+    if (const Engine::SceneObject* settled = _run.Scene.Find(TurretName)) {
+        whole = ComputeVisualBounds(*settled);
+    }
+    const auto aim = [&](int frame) {
         const float progress = TurretOrbit.Progress(frame);
         FocusPointShot shot = At(_arena, TurretShot, turretXZ);
         shot.PitchDeg += TurretPitchRise * std::sin(progress * Pi);
         shot.YawDeg = progress * TurretOrbitDeg + TurretFirstYaw;
+        return whole ? _arena.FitToPicture(shot, *whole) : shot;
+    };
+    // One distance for the whole turn, the farthest that any frame needs to show the turret from base to crown.
+    float distance = 0.0f;
+    for (int frame = 0; frame < TurretOrbit.Frames; ++frame) {
+        distance = std::max(distance, aim(frame).Distance);
+    }
+    co_await Film(TurretOrbit, turretXZ, [&](int frame) {
+        FocusPointShot shot = aim(frame);
+        shot.Distance = distance;
         return shot;
     });
 }

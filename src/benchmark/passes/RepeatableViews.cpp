@@ -140,14 +140,26 @@ struct View {
     float Distance;
     float FovDeg;
     bool FogOff = false;
+    /// The scene object that must show whole: the view then draws back from the middle of its model as far as that
+    /// takes.
+    std::string_view Whole = {};
 };
 
 constexpr View Views[] = {
     {"V01_ZarnShadow", Anchor::MapCentre, {0.0f, 0.0f}, 0.95f, 24.0f, 16.0f, 4.8f, 34.0f},
     {"V02_CorvessaDrevik_MetalSkin", Anchor::MapCentre, {0.0f, 2.0f}, 1.15f, 26.0f, 14.0f, 8.6f, 34.0f},
     {"V03_GolemBaron_RockChitin", Anchor::MapCentre, {-0.3f, 2.6f}, 1.85f, 28.0f, 18.0f, 12.6f, 36.0f},
-    {"V04_TurretBlue_StoneGold", Anchor::BlueTurret, {}, 2.8f, 28.0f, 36.0f, 11.8f, 35.0f},
-    {"V05_TurretRed_ClothVsStatue", Anchor::RedTurret, {}, 2.8f, 26.0f, 215.0f, 11.8f, 35.0f},
+    {"V04_TurretBlue_StoneGold", Anchor::BlueTurret, {}, 2.8f, 28.0f, 36.0f, 11.8f, 35.0f, false, "Turret_Blue_T1_Mid"},
+    {"V05_TurretRed_ClothVsStatue",
+     Anchor::RedTurret,
+     {},
+     2.8f,
+     26.0f,
+     215.0f,
+     11.8f,
+     35.0f,
+     false,
+     "Turret_Red_T1_Mid"},
     {"V06_NexusBlue_Crystal", Anchor::BlueNexus, {}, 2.3f, 32.0f, 42.0f, 14.5f, 36.0f, true},
     {"V07_CliffsGround_SharedAtlas", Anchor::Ground, {15.5f, 12.5f}, 1.4f, 48.0f, 18.0f, 21.0f, 38.0f},
     {"V08_Vegetation_BrushBlastCone", Anchor::Ground, {-12.8f, 12.8f}, 0.6f, 34.0f, 24.0f, 10.2f, 36.0f},
@@ -444,7 +456,11 @@ Engine::Routine ReproductionRun::ShootView(const View& view, const Weather& weat
                                            std::string_view folder) {
     Engine::ShaderGlobals& globals = _run.Context.Render.Globals;
     const Vec4 fogParams = globals.GetVector(VFX::EnvironmentGlobals::FowParams);
-    const Vec3 focus = FocusOf(view, _landmarks, _arena);
+    FocusPointShot shot{FocusOf(view, _landmarks, _arena), view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg};
+    if (const Engine::SceneObject* model = view.Whole.empty() ? nullptr : _run.Scene.Find(view.Whole)) {
+        shot = _arena.FitToPicture(shot, ComputeVisualBounds(*model));
+    }
+    const Vec3 focus = shot.FocusPoint;
     if (view.FogOff) {
         _arena.ClearFowBrushFadeForQa();
         const Core::QuarnFogOfWar* grid = Fog().Fog();
@@ -466,7 +482,7 @@ Engine::Routine ReproductionRun::ShootView(const View& view, const Weather& weat
         }
     }
 
-    _arena.ApplyFocusPointCamera({focus, view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg});
+    _arena.ApplyFocusPointCamera(shot);
     const int lights = _arena.FocusLocalLights(ToGround(focus));
     if (weather.Name == NightWeather && pass == 1) {
         if (view.Name == GolemBaronView) {

@@ -1,6 +1,7 @@
 #include "benchmark/passes/SceneryStaging.h"
 
 #include "benchmark/BenchmarkRun.h"
+#include "benchmark/ModelStaging.h"
 #include "benchmark/QaWorldSuspension.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,11 @@ void PrepareDetailedSceneryForStills(BenchmarkRun& run, const ArenaSet& arena) {
 Vec3 LandmarkPosition(const ArenaSet& arena, std::string_view name, Vec3 fallback) {
     const Engine::SceneObject* landmark = arena.Director.GetScene().Find(name, Engine::Search::IncludeInactive);
     return landmark != nullptr ? landmark->GetTransform().Position() : fallback;
+}
+
+FocusPointShot FitWholeLandmark(const ArenaSet& arena, std::string_view name, const FocusPointShot& shot) {
+    const Engine::SceneObject* landmark = arena.Director.GetScene().Find(name);
+    return landmark != nullptr ? arena.FitToPicture(shot, ComputeVisualBounds(*landmark)) : shot;
 }
 
 void RefreshHudForStill(const ArenaSet& arena, Vec2 player, Vec2 facing) {

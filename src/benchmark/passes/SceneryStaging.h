@@ -44,6 +44,10 @@ void PrepareDetailedSceneryForStills(BenchmarkRun& run, const ArenaSet& arena);
 /// Where a landmark of the arena stands, or `fallback` when the scene has none of that name.
 Vec3 LandmarkPosition(const ArenaSet& arena, std::string_view name, Vec3 fallback);
 
+/// The shot drawn back from the middle of that landmark until the whole of it shows; as it is when the scene has
+/// no landmark of that name.
+FocusPointShot FitWholeLandmark(const ArenaSet& arena, std::string_view name, const FocusPointShot& shot);
+
 /// The HUD as it would be for the champion at `player`, looking along `facing`, with no boss, no recall and out of the
 /// fountain. The fog of war decides which enemies the minimap shows. The centre banner is put away.
 void RefreshHudForStill(const ArenaSet& arena, Vec2 player, Vec2 facing);

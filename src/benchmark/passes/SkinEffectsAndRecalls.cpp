@@ -8,19 +8,19 @@
 #include "benchmark/ArenaSet.h"
 #include "benchmark/BenchmarkRun.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
+#include "benchmark/passes/SkinStaging.h"
 #include "core/ArtBible.h"
 #include "core/champion/CombatRequests.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/PlatformFacts.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Time.h"
 #include "game/GameServices.h"
 #include "player/animation/ZarnAnimationDriver.h"
 #include "player/recall/ZarnRecallController.h"
 #include "player/skin/ZarnSkinBinding.h"
-#include "vfx/environment/EnvironmentGlobals.h"
 
 #include <algorithm>
 
@@ -89,20 +89,9 @@ struct Step4ShowcaseReport {
 
 constexpr std::string_view ReportFile = "step4_vfx_recall_report.json";
 
-constexpr std::string_view ShownSkins[] = {
-    "zarn_classic", "zarn_solvarren", "zarn_halcyra", "zarn_noctaris", "zarn_jubbleton_party",
-};
-/// Ends on the baseline, whose theme is the built-in one.
-constexpr std::string_view SwitchSequence[] = {
-    "zarn_solvarren", "zarn_halcyra", "zarn_noctaris", "zarn_jubbleton_party", "zarn_classic",
-};
-constexpr int SwitchCycles = 2;
-
 constexpr int CaptureFps = 30;
 constexpr int VfxQuality = 3;
 constexpr float WorldPhaseSec = 12.0f;
-/// He faces the cameras, which all look roughly north.
-constexpr float ChampionYaw = 180.0f;
 constexpr int MountFrames = 2;
 constexpr Vec3 Back{0.0f, 0.0f, -1.0f};
 constexpr int WSlot = 1;
@@ -155,12 +144,9 @@ struct EffectShot {
     bool LightsAtEZone;
     int Frames;
     FrameSync Sync;
+    /// Drawn back, where it must be, until the whole model shows, lifted as he may be.
+    bool WholeModel = false;
 };
-
-/// The heap is all there is: nothing is collected, and the engine allocates from the same heap.
-std::int64_t HeapBytes() {
-    return static_cast<std::int64_t>(Engine::HeapBytesInUse());
-}
 
 class SkinEffectsShowcase {
 public:
@@ -229,7 +215,7 @@ const EffectShot SkinEffectsShowcase::Shots[] = {
     {"_05_R_VorrakDive", 4105, false, false, true, "Spell4_Attack", 0.35f, &SkinEffectsShowcase::StageR,
      Above(0.7f, 0.0f, 42.0f, 18.0f, 9.2f, 36.0f), false, 4, FrameSync::None},
     {"_06_Recall", 4106, false, false, false, "", 0.0f, &SkinEffectsShowcase::StageRecall,
-     Above(0.95f, 0.05f, 26.0f, 18.0f, 5.1f, 35.0f), false, 3, FrameSync::None},
+     Above(0.95f, 0.05f, 26.0f, 18.0f, 5.1f, 35.0f), false, 3, FrameSync::None, true},
 };
 
 Engine::Routine SkinEffectsShowcase::Run() {
@@ -238,27 +224,17 @@ Engine::Routine SkinEffectsShowcase::Run() {
     time.SetCaptureRate(CaptureFps);
     // However the pass ends.
     const ScopeGuard backToRealTime([&time] { time.SetCaptureRate(0); });
-    for (const std::string_view skinId : ShownSkins) {
+    for (const std::string_view skinId : ShowcaseSkins) {
         co_await ShowSkin(skinId);
     }
-    for (int cycle = 1; cycle <= SwitchCycles; ++cycle) {
+    for (int cycle = 1; cycle <= SkinSwitchCycles; ++cycle) {
         co_await SwitchWithRecalls(cycle);
     }
     co_await Finish();
 }
 
 void SkinEffectsShowcase::SetUp() {
-    _run.World.SuspendAmbientAndDynamicWorldForQa(_stage, true, VFX::QuarnLocalLightEvalMode::FrozenPhase,
-                                                  WorldPhaseSec);
-    _arena.HoldActors();
-    _arena.ShowHud(false);
-    _arena.ClearEnemies();
-
-    _arena.ClearFowBrushFadeForQa();
-    _stage.FogOfWar.SetEnabled(false);
-    _run.Context.Render.Globals.SetVector(VFX::EnvironmentGlobals::FowParams, Vec4(0.0f));
-    _stage.Atmosphere.ForcePreview(ClearDay);
-
+    PrepareEmptyPlazaForSkins(_run, _arena, WorldPhaseSec);
     _stage.Vfx.ApplyVfxQuality(VfxQuality);
     _run.Context.Time.SetTimeScale(1.0f);
     _centre = _arena.OnGround({});
@@ -291,7 +267,7 @@ Engine::Routine SkinEffectsShowcase::ShowSkin(std::string_view skinId) {
 
 Engine::Routine SkinEffectsShowcase::TakeShot(const EffectShot& shot, std::string_view skinId) {
     _run.Context.Random.Reseed(shot.Seed);
-    ResetPlayerAndArena(ChampionYaw, shot.Shield, shot.DoomReady, shot.UltLook);
+    ResetPlayerAndArena(SkinChampionYaw, shot.Shield, shot.DoomReady, shot.UltLook);
     if (!shot.Pose.empty()) {
         PlayClipDeterministic(_champion.Object(), shot.Pose, shot.PoseTime);
     }
@@ -303,6 +279,10 @@ Engine::Routine SkinEffectsShowcase::TakeShot(const EffectShot& shot, std::strin
     RefreshLightsAt(shot.LightsAtEZone ? _eZone : _centre);
     for (int frame = 0; frame < shot.Frames; ++frame) {
         SyncFrame(shot.Sync);
+        if (shot.WholeModel) {
+            // Framed on the pose as it settles.
+            _arena.ApplyFocusPointCamera(_arena.FitToPicture(camera, ChampionModelBounds(_champion.Object())));
+        }
         co_await Engine::NextFrame();
     }
     co_await Engine::EndOfFrame();
@@ -414,8 +394,8 @@ Engine::Routine SkinEffectsShowcase::StageRecall() {
 }
 
 Engine::Routine SkinEffectsShowcase::SwitchWithRecalls(int cycle) {
-    for (std::size_t index = 0; index < std::size(SwitchSequence); ++index) {
-        const std::string_view skinId = SwitchSequence[index];
+    for (std::size_t index = 0; index < std::size(SkinSwitchSequence); ++index) {
+        const std::string_view skinId = SkinSwitchSequence[index];
         Apply(skinId);
         co_await Engine::NextFrame();
 

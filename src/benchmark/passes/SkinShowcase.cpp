@@ -5,17 +5,17 @@
 #include "benchmark/ArenaSet.h"
 #include "benchmark/BenchmarkRun.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
+#include "benchmark/passes/SkinStaging.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/PlatformFacts.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/GameServices.h"
 #include "player/animation/ZarnAnimationDriver.h"
 #include "player/skin/ZarnSkinBinding.h"
-#include "vfx/environment/EnvironmentGlobals.h"
 
 namespace Tarnwick::Game {
 namespace {
@@ -80,15 +80,6 @@ struct SkinShowcaseReport {
 
 constexpr std::string_view ReportFile = "skin_showcase_report.json";
 
-constexpr std::string_view ShownSkins[] = {
-    "zarn_classic", "zarn_solvarren", "zarn_halcyra", "zarn_noctaris", "zarn_jubbleton_party",
-};
-/// Ends on the baseline, so that what the others loaded should all be gone by the last sample.
-constexpr std::string_view SwitchSequence[] = {
-    "zarn_solvarren", "zarn_halcyra", "zarn_noctaris", "zarn_jubbleton_party", "zarn_classic",
-};
-constexpr int SwitchCycles = 2;
-
 /// A view of the champion where he stands in the middle of the map; the focus is above the ground there.
 struct SkinView {
     std::string_view Name;
@@ -97,17 +88,17 @@ struct SkinView {
     float YawDeg;
     float Distance;
     float FovDeg;
+    /// Drawn back, where it must be, until the whole model shows, whatever its wings, hat or staff.
+    bool WholeModel = false;
 };
 
 constexpr SkinView Views[] = {
     {"FullMoba", {0.0f, 0.34f, 0.4f}, 48.0f, 18.0f, 5.8f, 36.0f},
-    {"FrontClose", {0.0f, 0.78f, 0.02f}, 20.0f, 16.0f, 2.95f, 34.0f},
+    {"FrontClose", {0.0f, 0.78f, 0.02f}, 20.0f, 16.0f, 2.95f, 34.0f, true},
     {"ShadowClose", {0.0f, 0.32f, 0.68f}, 46.0f, 158.0f, 3.55f, 34.0f},
 };
 
 constexpr float DefaultFreezeSec = 12.0f;
-/// He faces the cameras, which all look roughly north.
-constexpr float ChampionYaw = 180.0f;
 constexpr float IdlePhase = 0.35f;
 constexpr int MountFrames = 2;
 constexpr int ViewSettleFrames = 5;
@@ -115,11 +106,6 @@ constexpr int ViewSettleFrames = 5;
 const Engine::SkinnedMeshRenderer* FindChampionRenderer(const Engine::SceneObject& champion) {
     const Engine::SceneObject* model = champion.FindChild(Player::ChampionModel::ObjectName);
     return model != nullptr ? model->GetComponentInChildren<Engine::SkinnedMeshRenderer>() : nullptr;
-}
-
-/// The heap is all there is: nothing is collected, and the engine allocates from the same heap.
-std::int64_t HeapBytes() {
-    return static_cast<std::int64_t>(Engine::HeapBytesInUse());
 }
 
 class SkinShowcase {
@@ -153,10 +139,10 @@ private:
 
 Engine::Routine SkinShowcase::Run() {
     SetUp();
-    for (const std::string_view skinId : ShownSkins) {
+    for (const std::string_view skinId : ShowcaseSkins) {
         co_await ShowSkin(skinId);
     }
-    for (int cycle = 1; cycle <= SwitchCycles; ++cycle) {
+    for (int cycle = 1; cycle <= SkinSwitchCycles; ++cycle) {
         co_await SwitchThroughAll(cycle);
     }
     Finish();
@@ -165,19 +151,9 @@ Engine::Routine SkinShowcase::Run() {
 void SkinShowcase::SetUp() {
     const BenchmarkConfig& config = _run.Config;
     const float phase = config.FreezesTime() ? config.QaFreezeTimeSec : DefaultFreezeSec;
-    ArenaStage& stage = _arena.Stage;
-    _run.World.SuspendAmbientAndDynamicWorldForQa(stage, true, VFX::QuarnLocalLightEvalMode::FrozenPhase, phase);
+    PrepareEmptyPlazaForSkins(_run, _arena, phase);
     _run.Freeze.EnableQa0TimeFreeze(phase, true);
-
-    _arena.HoldActors();
-    _arena.ShowHud(false);
-    _arena.ClearEnemies();
-
-    _arena.ClearFowBrushFadeForQa();
-    stage.FogOfWar.SetEnabled(false);
-    _run.Context.Render.Globals.SetVector(VFX::EnvironmentGlobals::FowParams, Vec4(0.0f));
-    stage.Atmosphere.ForcePreview(ClearDay);
-    _arena.PlaceChampion({}, ChampionYaw);
+    _arena.PlaceChampion({}, SkinChampionYaw);
 
     const Engine::Display& display = _run.Context.Display;
     _report.stageTag = config.StageTag;
@@ -199,10 +175,13 @@ Engine::Routine SkinShowcase::ShowSkin(std::string_view skinId) {
     champion.UpdateContactShadowGrounding();
 
     for (const SkinView& view : Views) {
-        const Vec3 focus = Centre(view.FocusAboveCentre);
-        _arena.ApplyFocusPointCamera({focus, view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg});
+        FocusPointShot shot{Centre(view.FocusAboveCentre), view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg};
+        if (view.WholeModel) {
+            shot = _arena.FitToPicture(shot, ChampionModelBounds(champion.Object()));
+        }
+        _arena.ApplyFocusPointCamera(shot);
         _arena.Stage.Culler.ForceRefresh();
-        _arena.FocusLocalLights(ToGround(focus));
+        _arena.FocusLocalLights(ToGround(shot.FocusPoint));
         co_await _run.Output.CaptureAfter(ViewSettleFrames, fmt::format("stills/{}_{}.png", skinId, view.Name));
     }
     _report.skins.push_back(Describe(skinId, applied));
@@ -234,7 +213,7 @@ SkinShowcaseEntryReport SkinShowcase::Describe(std::string_view skinId, bool app
 
 Engine::Routine SkinShowcase::SwitchThroughAll(int cycle) {
     Engine::AssetStore& assets = _run.Context.Assets;
-    for (const std::string_view skinId : SwitchSequence) {
+    for (const std::string_view skinId : SkinSwitchSequence) {
         Apply(skinId);
         assets.RequestUnloadUnused();
         while (assets.IsUnloading()) {

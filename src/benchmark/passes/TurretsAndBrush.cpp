@@ -65,6 +65,8 @@ struct TurretShot {
     bool ShowsFog;
     /// Where the champion stands, and the fog is seen from.
     ShotPoint Viewer;
+    /// Drawn back, where it must be, until the turret shows from its base to its crown.
+    bool WholeTurret = false;
 };
 
 /// Out of sight, in the blue base.
@@ -91,12 +93,12 @@ constexpr TurretShot Shots[] = {
     {"B5_06_RedTurret_GameplayCam_Dusk", Dusk, RedGameplay, 56, 15, 22, 38, true, RedViewer},
     {"B5_07_RedTurret_GameplayCam_Night", Night, RedGameplay, 56, 15, 22, 38, true, RedViewer},
     {"B5_08_RedTurret_GameplayCam_Rain", Rain, RedGameplay, 56, 15, 22, 38, true, RedViewer},
-    {"B5_09_BlueTurret_FullCrown_Day", Day, BlueCrown, 22, 36, 15.6f, 38, false, Offstage},
-    {"B5_10_BlueTurret_FullCrown_Night", Night, BlueCrown, 22, 36, 15.6f, 38, false, Offstage},
-    {"B5_11_BlueTurret_FullCrown_Dusk", Dusk, BlueCrown, 22, 36, 15.6f, 38, false, Offstage},
-    {"B5_12_BlueTurret_FullCrown_Rain", Rain, BlueCrown, 22, 36, 15.6f, 38, false, Offstage},
-    {"B5_13_RedTurret_FullCrown_Dusk", Dusk, RedCrown, 22, 215, 15.6f, 38, false, Offstage},
-    {"B5_14_RedTurret_FullCrown_Rain", Rain, RedCrown, 22, 215, 15.6f, 38, false, Offstage},
+    {"B5_09_BlueTurret_FullCrown_Day", Day, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
+    {"B5_10_BlueTurret_FullCrown_Night", Night, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
+    {"B5_11_BlueTurret_FullCrown_Dusk", Dusk, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
+    {"B5_12_BlueTurret_FullCrown_Rain", Rain, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
+    {"B5_13_RedTurret_FullCrown_Dusk", Dusk, RedCrown, 22, 215, 15.6f, 38, false, Offstage, true},
+    {"B5_14_RedTurret_FullCrown_Rain", Rain, RedCrown, 22, 215, 15.6f, 38, false, Offstage, true},
     {"B5_15_BrushRiver_FoW_Gameplay_Day", Day, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
     {"B5_16_BrushRiver_FoW_Gameplay_Dusk", Dusk, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
     {"B5_17_BrushRiver_FoW_Gameplay_Night", Night, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
@@ -159,10 +161,14 @@ void TurretAndBrushShowcase::Stage(const TurretShot& shot) const {
     }
 
     _arena.Stage.Atmosphere.ForcePreview(shot.Light);
-    const Vec3 focus = PointOf(shot.Focus);
-    _arena.ApplyFocusPointCamera({focus, shot.PitchDeg, shot.YawDeg, shot.Distance, shot.FovDeg});
+    FocusPointShot camera{PointOf(shot.Focus), shot.PitchDeg, shot.YawDeg, shot.Distance, shot.FovDeg};
+    if (shot.WholeTurret) {
+        camera =
+            FitWholeLandmark(_arena, shot.Focus.From == Anchor::BlueTurret ? BlueTurretName : RedTurretName, camera);
+    }
+    _arena.ApplyFocusPointCamera(camera);
     _arena.Stage.Culler.ForceRefresh();
-    _arena.FocusLocalLights(ToGround(focus));
+    _arena.FocusLocalLights(ToGround(camera.FocusPoint));
 }
 
 Vec3 TurretAndBrushShowcase::PointOf(const ShotPoint& point) const {
