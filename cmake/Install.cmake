@@ -3,6 +3,7 @@
 install(TARGETS tarnwick RUNTIME DESTINATION bin)
 install(DIRECTORY ${TARNWICK_ASSET_DIR} DESTINATION share)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/tarnwick)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/pictures DESTINATION share/doc/tarnwick/docs)
 
 # The baked glyphs and sounds derive from these, and their licences ask for their notices to travel along.
 foreach(package fonts-cardo fonts-dejavu-core musescore-general-soundfont-small)

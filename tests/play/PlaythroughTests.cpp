@@ -94,11 +94,16 @@ TEST(PlaythroughSlow, ThirtyWavesMeetEveryEnemyAndEarnTheSkin) {
 
     const std::filesystem::path saves = run.Game.Services().SkinProgression.SavePath().parent_path();
     const auto read = [&](const char* file) { return *Json::Parse(*Files::Read(saves / file)); };
+    const Json skins = read("skins_progression.json");
     EXPECT_TRUE(read("settings.json")["QualityPreset"].Integer());
     EXPECT_EQ(read("stats.json")["BestWave"].Integer(), 20);
     EXPECT_EQ(read("stats.json")["TotalRuns"].Integer(), 1);
-    EXPECT_EQ(read("skins_progression.json")["BestSingleRunWavesCleared"].Integer(), 30);
-    EXPECT_EQ(read("skins_progression.json")["UnlockedSkinIds"].Items().size(), 2U);
+    EXPECT_EQ(skins["BestSingleRunWavesCleared"].Integer(), 30);
+    std::vector<std::string> unlocked;
+    for (const Json& id : skins["UnlockedSkinIds"].Items()) {
+        unlocked.emplace_back(id.String().value_or(""));
+    }
+    EXPECT_THAT(unlocked, testing::UnorderedElementsAre("zarn_classic", "zarn_halcyra"));
 }
 
 TEST(Playthrough, TheFirstWavesPlayCleanly) {

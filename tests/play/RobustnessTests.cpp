@@ -5,8 +5,15 @@
 #include "player/skin/ZarnSkinBinding.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPlayer.h"
+#include "ui/gallery/SkinsGalleryUI.h"
+#include "ui/screens/BoonSelectionUI.h"
+#include "ui/screens/PauseAndSummaryUI.h"
+#include "ui/screens/ShopUI.h"
+#include "ui/settings/SettingsUI.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Tarnwick::Game {
 namespace {
@@ -28,10 +35,41 @@ public:
             UsePointers();
             DisturbWindow();
             _game.RunFrames();
+            NoteOpenScreens();
         }
     }
 
+    /// The names of the screens that have been open at the end of some frame.
+    const std::set<std::string>& ScreensSeen() const { return _screensSeen; }
+
 private:
+    void NoteOpenScreens() {
+        Note("menu", _game.GetScene().FindComponent<MainMenuController>() != nullptr);
+        Note("arena", _game.GetScene().FindComponent<ArenaGameDirector>() != nullptr);
+        NoteOpenScreens(_game.GetContext().Ui.Screen());
+    }
+    void NoteOpenScreens(const Engine::UiNode& node) {
+        if (!node.IsActive()) {
+            return;
+        }
+        Note("gallery", dynamic_cast<const UI::SkinsGalleryUI*>(&node) != nullptr);
+        Note("settings", dynamic_cast<const UI::SettingsUI*>(&node) != nullptr);
+        Note("augments", dynamic_cast<const UI::BoonSelectionUI*>(&node) != nullptr);
+        Note("shop", dynamic_cast<const UI::ShopUI*>(&node) != nullptr);
+        if (const auto* panels = dynamic_cast<const UI::PauseAndSummaryUI*>(&node)) {
+            Note("pause", panels->IsPauseOpen());
+            Note("summary", panels->IsSummaryOpen());
+        }
+        for (const auto& child : node.Children()) {
+            NoteOpenScreens(*child);
+        }
+    }
+    void Note(const char* screen, bool isOpen) {
+        if (isOpen) {
+            _screensSeen.insert(screen);
+        }
+    }
+
     static constexpr std::array TellingKeys{Key::Escape, Key::Enter,  Key::Space,   Key::B,         Key::V,
                                             Key::F,      Key::Q,      Key::E,       Key::R,         Key::W,
                                             Key::D,      Key::Digit1, Key::UpArrow, Key::DownArrow, Key::RightArrow};
@@ -128,6 +166,7 @@ private:
     Engine::InputFeed& _feed;
     Random _random;
     std::array<bool, 4> _isDown{};
+    std::set<std::string> _screensSeen;
 };
 
 struct RandomInput : testing::TestWithParam<std::tuple<const char*, bool>> {};
@@ -149,6 +188,13 @@ TEST_P(RandomInput, BreaksNothing) {
         monkey.Play(700);
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
+    // From the menu, chance alone seldom levels the champion or kills it; from the arena it meets every screen.
+    const bool isArena = std::string_view(scene) == ArenaScene;
+    const std::vector<std::string> shown =
+        isArena
+            ? std::vector<std::string>{"menu", "gallery", "settings", "arena", "augments", "shop", "pause", "summary"}
+            : std::vector<std::string>{"menu", "gallery", "settings", "arena"};
+    EXPECT_THAT(monkey.ScreensSeen(), testing::IsSupersetOf(shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomInput,

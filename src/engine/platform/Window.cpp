@@ -117,6 +117,10 @@ void Window::Release::operator()(void* context) const {
 }
 
 Window::Window(const std::string& title, Resolution size, Visibility visibility) : _video(visibility) {
+    // A window larger than the screen hangs over its edges, and some systems keep it there when it goes full screen.
+    if (SDL_DisplayMode desktop; visibility == Visibility::OnScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {std::min(size.Width, desktop.w), std::min(size.Height, desktop.h)};
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     for (const GlVersion& version : GlVersions) {
         // The window picks its pixel format and its GL library when it is made, so each try needs a new one.
