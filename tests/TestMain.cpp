@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failure to set up should end the run loudly, as it does
 int main(int argc, char** argv) {
     // However a test goes wrong, it cannot reach the player's screen, speakers or saves.
     const Tarnwick::Testing::TemporaryFolder dataHome;

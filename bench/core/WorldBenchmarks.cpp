@@ -31,10 +31,12 @@ QuarnNavGridData ArenaSizedGrid() {
 
 /// A lap round the middle of the map, from where a search covers nearly all of it.
 std::vector<Vec2> ChampionPath(const QuarnNavGridData& grid) {
+    constexpr int Steps = 64;
     std::vector<Vec2> path;
-    for (int step = 0; step < 64; ++step) {
-        path.push_back(
-            grid.ResolveNearestWalkable(20.0f * UnitFromRadians(TwoPi * static_cast<float>(step) / 64.0f), 0.5f));
+    path.reserve(Steps);
+    for (int step = 0; step < Steps; ++step) {
+        path.push_back(grid.ResolveNearestWalkable(
+            20.0f * UnitFromRadians(TwoPi * static_cast<float>(step) / static_cast<float>(Steps)), 0.5f));
     }
     return path;
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/sound/AudioClip.h"
 
+#include <algorithm>
+
 namespace Tarnwick::Audio {
 namespace {
 

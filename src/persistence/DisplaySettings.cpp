@@ -123,7 +123,7 @@ std::vector<Resolution> DisplaySettings::GetAvailableResolutions() const {
         return {CommonResolutions.begin(), CommonResolutions.end()};
     }
     std::ranges::sort(sizes, std::greater());
-    sizes.erase(std::ranges::unique(sizes).begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;
 }
 

@@ -6,6 +6,8 @@
 #include "support/TestRuntime.h"
 #include "vfx/shading/GlbGeometricNormalBuilder.h"
 
+#include <gtest/gtest.h>
+
 namespace Tarnwick::Horde {
 namespace {
 

@@ -107,7 +107,7 @@ std::vector<std::string> AssetStore::List(std::type_index type, std::string_view
         }
     }
     std::ranges::sort(paths);
-    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
 }
 

@@ -27,7 +27,6 @@ public:
 
     /// One for each character that is left, spaces included; line breaks have none.
     std::span<const PlacedGlyph> Glyphs() const { return _placed; }
-    std::size_t LineCount() const { return _lines.size(); }
     /// The size that was used, which auto-size may have chosen.
     float FontSize() const { return _fontSize; }
     /// The width of the longest line, and the height of all of them.

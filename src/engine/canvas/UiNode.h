@@ -53,7 +53,6 @@ public:
     /// Leaves the tree at once and is freed at the end of the frame. Safe from any handler, and safe twice.
     void Destroy();
     void DestroyChildren();
-    bool IsDestroyed() const { return _destroyed; }
 
     const std::string& Name() const { return _name; }
     UiSystem& System() const { return _system; }

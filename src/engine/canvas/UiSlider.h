@@ -19,8 +19,6 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
     float Value() const { return _value; }
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
 
     bool OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;

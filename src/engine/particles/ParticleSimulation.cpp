@@ -2,6 +2,8 @@
 
 #include "base/Geometry.h"
 
+#include <utility>
+
 namespace Tarnwick::Engine {
 namespace {
 

@@ -27,7 +27,7 @@ Resolution Display::NativeSize() const {
 std::vector<Resolution> Display::Resolutions() const {
     std::vector<Resolution> sizes = _window != nullptr ? _window->Resolutions() : std::vector{_pretendedNativeSize};
     std::ranges::sort(sizes, std::greater());
-    sizes.erase(std::ranges::unique(sizes).begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;
 }
 

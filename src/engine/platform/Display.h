@@ -16,6 +16,7 @@ struct Resolution {
     int Width = 0;
     int Height = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison's own literal 0 is no pointer
     auto operator<=>(const Resolution&) const = default;
 };
 

@@ -29,20 +29,14 @@ void Component::Destroy() {
     GetScene()._doomedComponents.emplace_back(*this);
 }
 
-RoutineId Component::StartRoutine(Routine routine) {
-    return _retired ? RoutineId::None : GetScene()._routines.Start(*this, std::move(routine));
-}
-
-void Component::StopRoutine(RoutineId id) {
-    GetScene()._routines.Stop(id);
+void Component::StartRoutine(Routine routine) {
+    if (!_retired) {
+        GetScene()._routines.Start(*this, std::move(routine));
+    }
 }
 
 void Component::StopAllRoutines() {
     GetScene()._routines.StopAll(*this);
-}
-
-bool Component::IsRoutineRunning(RoutineId id) const {
-    return GetScene()._routines.IsRunning(id);
 }
 
 void Component::RefreshRunning() {

@@ -36,10 +36,9 @@ public:
     void Destroy();
 
     /// Runs `routine` at once, up to its first wait. It is dropped when this component is destroyed.
-    RoutineId StartRoutine(Routine routine);
-    void StopRoutine(RoutineId id);
+    void StartRoutine(Routine routine);
+    /// A routine that stops itself this way runs on to its next wait.
     void StopAllRoutines();
-    bool IsRoutineRunning(RoutineId id) const;
 
 protected:
     /// Within each step, a lower `stepOrder` goes first; equals go in the order they started.

@@ -1,7 +1,5 @@
 #include "engine/scene/Routine.h"
 
-#include "engine/scene/Time.h"
-
 namespace Tarnwick::Engine {
 
 void Routine::Resume() {
@@ -26,20 +24,6 @@ void Routine::await_resume() const {
 
 Routine WaitFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        co_await NextFrame();
-    }
-}
-
-Routine WaitSeconds(const Time& time, float seconds) {
-    const double end = time.Now() + static_cast<double>(seconds);
-    while (time.Now() < end) {
-        co_await NextFrame();
-    }
-}
-
-Routine WaitUnscaledSeconds(const Time& time, float seconds) {
-    const double end = time.UnscaledNow() + static_cast<double>(seconds);
-    while (time.UnscaledNow() < end) {
         co_await NextFrame();
     }
 }

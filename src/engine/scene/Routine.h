@@ -7,11 +7,6 @@
 
 namespace Tarnwick::Engine {
 
-class Time;
-
-/// Names a started routine. Ids are never reused, so it is safe to stop one that has long finished.
-enum class RoutineId : std::uint64_t { None };
-
 /// A flow that runs across frames, written as a coroutine. It does nothing until it is given to
 /// `Component::StartRoutine` or awaited by another routine, and then runs at once up to its first wait.
 /// Dropping it runs the destructors of its locals. An exception travels to whoever awaits or resumes it.
@@ -85,7 +80,5 @@ using NextFrame = FrameWait<Routine::Wait::NextFrame>;
 using EndOfFrame = FrameWait<Routine::Wait::EndOfFrame>;
 
 Routine WaitFrames(int count);
-Routine WaitSeconds(const Time& time, float seconds);
-Routine WaitUnscaledSeconds(const Time& time, float seconds);
 
 } // namespace Tarnwick::Engine

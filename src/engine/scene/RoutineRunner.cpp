@@ -7,19 +7,10 @@
 
 namespace Tarnwick::Engine {
 
-RoutineId RoutineRunner::Start(const Component& owner, Routine routine) {
-    const RoutineId id{++_lastId};
+void RoutineRunner::Start(const Component& owner, Routine routine) {
     if (!routine.IsDone()) {
-        _entries.push_back({.Id = id, .Owner = &owner, .Body = std::move(routine)});
+        _entries.push_back({.Owner = &owner, .Body = std::move(routine)});
         Run(_entries.back());
-    }
-    return id;
-}
-
-void RoutineRunner::Stop(RoutineId id) {
-    const auto entry = std::ranges::find(_entries, id, &Entry::Id);
-    if (entry != _entries.end()) {
-        Stop(*entry);
     }
 }
 
@@ -30,11 +21,6 @@ void RoutineRunner::StopAll(const Component& owner) {
             Stop(_entries[index]);
         }
     }
-}
-
-bool RoutineRunner::IsRunning(RoutineId id) const {
-    const auto entry = std::ranges::find(_entries, id, &Entry::Id);
-    return entry != _entries.end() && !entry->Stopped && !entry->Body.IsDone();
 }
 
 void RoutineRunner::ResumeWaiting(Routine::Wait wait) {

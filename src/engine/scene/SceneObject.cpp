@@ -29,40 +29,8 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     return _scene.CreateObject(std::move(name), this);
 }
 
-void SceneObject::SetParent(SceneObject* parent, Keep keep) {
-    assert(parent == nullptr || !parent->IsWithin(*this));
-    if (parent == _parent) {
-        return;
-    }
-    const Vec3 position = _transform.Position();
-    const Quat rotation = _transform.Rotation();
-    const Vec3 scale = _transform.WorldScale();
-
-    std::erase(Siblings(), this);
-    _parent = parent;
-    JoinParent();
-    _transform.Invalidate();
-
-    if (keep == Keep::WorldPose) {
-        _transform.SetPositionAndRotation(position, rotation);
-        _transform.SetWorldScale(scale);
-    }
-    RefreshActivity();
-}
-
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent != nullptr && _parent->IsWithin(ancestor));
-}
-
-std::size_t SceneObject::SiblingIndex() const {
-    const auto& siblings = Siblings();
-    return static_cast<std::size_t>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
-void SceneObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -122,7 +90,7 @@ void SceneObject::RefreshActiveFlags() {
 }
 
 void SceneObject::RefreshComponents() {
-    // Walk by index: a hook may add components and children, or reorder the children under us.
+    // Walk by index: a hook may add components and children under us.
     for (std::size_t index = 0; index < _components.size(); ++index) {
         _components[index]->RefreshRunning();
     }

@@ -13,9 +13,6 @@ namespace Tarnwick::Engine {
 /// Whether a search looks into objects that are not active in the hierarchy.
 enum class Search : std::uint8_t { ActiveOnly, IncludeInactive };
 
-/// Which of its poses an object keeps when it gets a new parent.
-enum class Keep : std::uint8_t { LocalPose, WorldPose };
-
 /// A named node of the scene, with a transform, components and ordered children. The scene owns it, at a fixed
 /// address. Searches go depth first, the object itself first.
 class SceneObject final : public HandleTarget {
@@ -39,17 +36,11 @@ public:
 
     SceneObject* Parent() const { return _parent; }
     SceneObject& Root();
-    /// Invalidated when a child is added or moved.
+    /// Invalidated when a child is added.
     std::span<SceneObject* const> Children() const { return _children; }
     SceneObject& CreateChild(std::string name);
-    /// Becomes the last child of `parent`, or with null a root. `parent` must not be below this object.
-    void SetParent(SceneObject* parent, Keep keep = Keep::LocalPose);
     /// True for `ancestor` itself too.
     bool IsWithin(const SceneObject& ancestor) const;
-    std::size_t SiblingIndex() const;
-    /// An index past the end means last.
-    void SetSiblingIndex(std::size_t index);
-    void MoveToLast() { SetSiblingIndex(SIZE_MAX); }
 
     /// By exact name, active or not.
     SceneObject* FindChild(std::string_view name) const;

@@ -56,11 +56,6 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(glm::normalize(parent != nullptr ? Inverse(parent->Rotation()) * rotation : rotation));
 }
 
-void Transform::SetWorldScale(Vec3 scale) {
-    SetLocalScale(1.0f);
-    SetLocalScale(Unscale(scale, WorldScale()));
-}
-
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
     SetPosition(position);
     SetRotation(rotation);

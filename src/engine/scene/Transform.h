@@ -32,7 +32,6 @@ public:
     Vec3 WorldScale() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void SetWorldScale(Vec3 scale);
     void SetPositionAndRotation(Vec3 position, Quat rotation);
 
     Vec3 Right() const { return Rotation() * Axis::Right; }

@@ -15,9 +15,11 @@ StereoGain Balance(float volume, float pan) {
 }
 
 void Fade(std::span<float> samples, bool out) {
-    const auto frames = static_cast<float>(samples.size() / 2);
+    const std::size_t frameCount = samples.size() / 2;
+    const auto frames = static_cast<float>(frameCount);
     for (std::size_t index = 0; index < samples.size(); ++index) {
-        const float progress = static_cast<float>(index / 2 + 1) / frames;
+        const std::size_t frame = index / 2 + 1;
+        const float progress = static_cast<float>(frame) / frames;
         samples[index] *= out ? 1.0f - progress : progress;
     }
 }

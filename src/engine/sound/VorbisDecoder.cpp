@@ -170,7 +170,7 @@ void VorbisDecoder::Decode(std::span<float> samples) {
     // A damaged packet can decode to infinities, and one of those in the mix would silence every other sound.
     std::ranges::replace_if(
         samples, [](float sample) { return !std::isfinite(sample); }, 0.0f);
-    std::ranges::fill(samples.subspan(static_cast<std::size_t>(frames * _channels)), 0.0f);
+    std::ranges::fill(samples.subspan(static_cast<std::size_t>(frames) * static_cast<std::size_t>(_channels)), 0.0f);
 }
 
 void VorbisDecoder::Rewind() {

@@ -50,21 +50,24 @@ struct ArtPath {
     std::string_view Path;
     /// In canvas units. When given, it replaces the picture's own border.
     std::optional<SpriteBorder> Border{};
+
+    /// The same picture, cut into nine with an even border.
+    constexpr ArtPath SlicedBy(float width) const { return {Path, SpriteBorder::All(width)}; }
 };
 
 namespace Art {
 
 inline constexpr ArtPath FrameMonolithLeft{"UI/Chrome/Frame_Monolith_Left"};
 inline constexpr ArtPath FrameWindowOrnate{"UI/Chrome/Frame_Window_Ornate"};
-inline constexpr ArtPath FrameWindowOrnateSliced{"UI/Chrome/Frame_Window_Ornate", SpriteBorder::All(96)};
+inline constexpr ArtPath FrameWindowOrnateSliced = FrameWindowOrnate.SlicedBy(96);
 inline constexpr ArtPath FrameConsoleBottom{"UI/Chrome/Frame_Console_Bottom"};
 inline constexpr ArtPath FramePortraitMedallion{"UI/Chrome/Frame_Portrait_Medallion"};
 inline constexpr ArtPath FrameMinimapBezel{"UI/Chrome/Frame_Minimap_Bezel"};
 inline constexpr ArtPath FrameMinimapClassic{"UI/Chrome/Frame_Minimap_Classic"};
 inline constexpr ArtPath FrameSocketSpell{"UI/Chrome/Frame_Socket_Spell"};
-inline constexpr ArtPath FrameSocketSpellSliced{"UI/Chrome/Frame_Socket_Spell", SpriteBorder::All(28)};
+inline constexpr ArtPath FrameSocketSpellSliced = FrameSocketSpell.SlicedBy(28);
 inline constexpr ArtPath FrameSocketItem{"UI/Chrome/Frame_Socket_Item"};
-inline constexpr ArtPath FrameSocketItemSliced{"UI/Chrome/Frame_Socket_Item", SpriteBorder::All(20)};
+inline constexpr ArtPath FrameSocketItemSliced = FrameSocketItem.SlicedBy(20);
 inline constexpr ArtPath FrameButtonPrimary{"UI/Chrome/Frame_Button_Primary"};
 inline constexpr ArtPath FrameButtonSecondary{"UI/Chrome/Frame_Button_Secondary"};
 inline constexpr ArtPath FrameButtonTab{"UI/Chrome/Frame_Button_Tab"};
@@ -80,16 +83,16 @@ inline constexpr ArtPath MainMenuArchOverlay{"UI/Chrome/MainMenu_ArchOverlay"};
 inline constexpr ArtPath ButtonHeroPlayRibbon{"UI/Chrome/Button_HeroPlay_Ribbon"};
 inline constexpr ArtPath ButtonMenuRowHover{"UI/Chrome/Button_MenuRow_Hover"};
 inline constexpr ArtPath FrameSettingsGlassPane{"UI/Chrome/Frame_Settings_GlassPane"};
-inline constexpr ArtPath FrameSettingsGlassPaneSliced{"UI/Chrome/Frame_Settings_GlassPane", SpriteBorder::All(64)};
+inline constexpr ArtPath FrameSettingsGlassPaneSliced = FrameSettingsGlassPane.SlicedBy(64);
 inline constexpr ArtPath SliderDiamondHandle{"UI/Chrome/Slider_Diamond_Handle"};
 inline constexpr ArtPath TogglePillTrack{"UI/Chrome/Toggle_Pill_Track"};
 inline constexpr ArtPath TogglePillKnob{"UI/Chrome/Toggle_Pill_Knob"};
 inline constexpr ArtPath DropdownPillFrame{"UI/Chrome/Dropdown_Pill_Frame"};
 inline constexpr ArtPath IconChevronDown{"UI/Chrome/Icon_Chevron_Down"};
 inline constexpr ArtPath ButtonGoldActionApply{"UI/Chrome/Button_GoldAction_Apply"};
-inline constexpr ArtPath ButtonGoldActionApplySliced{"UI/Chrome/Button_GoldAction_Apply", SpriteBorder::All(28)};
+inline constexpr ArtPath ButtonGoldActionApplySliced = ButtonGoldActionApply.SlicedBy(28);
 inline constexpr ArtPath ButtonDarkActionCancel{"UI/Chrome/Button_DarkAction_Cancel"};
-inline constexpr ArtPath ButtonDarkActionCancelSliced{"UI/Chrome/Button_DarkAction_Cancel", SpriteBorder::All(28)};
+inline constexpr ArtPath ButtonDarkActionCancelSliced = ButtonDarkActionCancel.SlicedBy(28);
 inline constexpr ArtPath IconMenuSettings{"UI/Chrome/Icon_Menu_Settings"};
 inline constexpr ArtPath IconMenuQuit{"UI/Chrome/Icon_Menu_Quit"};
 inline constexpr ArtPath IconMenuTrophy{"UI/Chrome/Icon_Menu_Trophy"};
@@ -143,7 +146,7 @@ inline constexpr ArtPath SkinsGalleryArchFrame{"UI/SkinsGallery/SkinsGallery_Arc
 inline constexpr ArtPath SkinsGalleryBackdropSanctum{"UI/SkinsGallery/SkinsGallery_BackdropSanctum"};
 inline constexpr ArtPath SkinsGalleryLockMedallion{"UI/SkinsGallery/SkinsGallery_LockMedallion"};
 inline constexpr ArtPath SkinsGalleryCardFrame{"UI/SkinsGallery/SkinsGallery_CardFrame"};
-inline constexpr ArtPath SkinsGalleryCardFrameSliced{"UI/SkinsGallery/SkinsGallery_CardFrame", SpriteBorder::All(68)};
+inline constexpr ArtPath SkinsGalleryCardFrameSliced = SkinsGalleryCardFrame.SlicedBy(68);
 inline constexpr ArtPath IconMenuSkins{"UI/SkinsGallery/Icon_Menu_Skins"};
 inline constexpr ArtPath IconCatRedeem{"UI/SkinsGallery/Icon_Cat_Redeem"};
 

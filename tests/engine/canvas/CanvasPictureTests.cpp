@@ -27,8 +27,9 @@ protected:
     }
 
     Color At(int x, int y) const {
-        const std::uint8_t* pixel =
-            &Picture.Pixels[static_cast<std::size_t>((y * Picture.Width + x) * Image::BytesPerPixel)];
+        const auto at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(Picture.Width)) + static_cast<std::size_t>(x);
+        const std::uint8_t* pixel = &Picture.Pixels[at * Image::BytesPerPixel];
         return Color::FromBytes(pixel[0], pixel[1], pixel[2]);
     }
 

@@ -2,6 +2,8 @@
 #include "engine/canvas/UiScrollView.h"
 #include "engine/canvas/UiSlider.h"
 
+#include <fmt/format.h>
+
 namespace Tarnwick::Engine {
 namespace {
 

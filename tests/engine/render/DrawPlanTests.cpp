@@ -8,6 +8,7 @@
 #include "engine/render/Shader.h"
 #include "support/TestRuntime.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Engine {

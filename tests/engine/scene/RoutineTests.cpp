@@ -1,5 +1,6 @@
 #include "support/TestRuntime.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Engine {
@@ -37,9 +38,9 @@ protected:
         Note("finished");
     }
 
-    Routine StopSelf(const RoutineId& id) {
+    Routine StopSelf() {
         co_await NextFrame();
-        Owner.StopRoutine(id);
+        Owner.StopAllRoutines();
         Owner.StartRoutine(Guarded(WaitFrames(1)));
         Note("ran on");
         co_await NextFrame();
@@ -58,28 +59,17 @@ protected:
 
 TEST_F(RoutineTest, WaitsResumeInTheRightFrameEvenWhenPausedAndDisabled) {
     Game.GetTime().SetTimeScale(0.0f);
-    RoutineId id{};
     Owner.OnUpdate = [&] {
-        id = Owner.StartRoutine(WaitInTurn());
+        Owner.StartRoutine(WaitInTurn());
         Owner.SetEnabled(false);
     };
-    Game.RunFrames(4);
-    EXPECT_TRUE(Owner.IsRoutineRunning(id));
-    Game.RunFrames();
-    EXPECT_FALSE(Owner.IsRoutineRunning(id));
+    Game.RunFrames(5);
     EXPECT_THAT(Notes, ElementsAre("begun 1", "frame 2", "end 2", "end 3", "nested 5"));
 }
 
-TEST_F(RoutineTest, TimedWaitsFollowTheirOwnClock) {
-    Game.GetTime().SetTimeScale(0.5f);
-    Owner.StartRoutine(Guarded(WaitSeconds(Game.GetTime(), 0.04f)));
-    Owner.StartRoutine(Guarded(WaitUnscaledSeconds(Game.GetTime(), 0.04f)));
-    Game.RunFrames(9);
-    EXPECT_THAT(Notes, ElementsAre("finished 3", "unwound 3", "finished 5", "unwound 5"));
-}
-
 TEST_F(RoutineTest, StoppingOrLosingTheOwnerUnwindsTheWholeChain) {
-    Owner.StopRoutine(Owner.StartRoutine(Guarded(Guarded(WaitFrames(9)))));
+    Owner.StartRoutine(Guarded(Guarded(WaitFrames(9))));
+    Owner.StopAllRoutines();
     Owner.StartRoutine(Guarded(WaitFrames(9)));
     Owner.Object().Destroy();
     Game.RunFrames(12);
@@ -87,8 +77,7 @@ TEST_F(RoutineTest, StoppingOrLosingTheOwnerUnwindsTheWholeChain) {
 }
 
 TEST_F(RoutineTest, OneMayStopItselfAndStartAnother) {
-    RoutineId id{};
-    id = Owner.StartRoutine(StopSelf(id));
+    Owner.StartRoutine(StopSelf());
     Game.RunFrames(3);
     EXPECT_THAT(Notes, ElementsAre("ran on 1", "finished 2", "unwound 2"));
 }

@@ -85,19 +85,9 @@ TEST_F(SceneTest, AComponentRunsOnlyWhileEnabledUnderActiveAncestors) {
 
     Root.SetActive(false);
     recorder.SetEnabled(true);
-    child.SetParent(nullptr);
+    Root.SetActive(true);
     Game.RunFrames();
     EXPECT_THAT(TakeCalls(), ElementsAre("a on", "a start", "a update", "a late"));
-}
-
-TEST_F(SceneTest, AHookThatReordersItsSiblingsHidesNoneOfThem) {
-    Root.SetActive(false);
-    SceneObject& first = Root.CreateChild("First");
-    Add(first, "a").Then["on"] = [&] { first.MoveToLast(); };
-    Add(Root.CreateChild("Second"), "b");
-    Root.SetActive(true);
-    EXPECT_THAT(Calls, ElementsAre("a on", "b on"));
-    EXPECT_EQ(first.SiblingIndex(), 1U);
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndGoesNewestFirst) {

@@ -46,16 +46,5 @@ TEST_F(TransformTest, WorldValuesAreStoredRelativeToTheParent) {
     EXPECT_EQ(Inner.LocalPosition(), Vec3(0));
 }
 
-TEST_F(TransformTest, ANewParentKeepsThePoseThatIsAskedFor) {
-    Inner.SetLocalPosition({0, 0, 1});
-    Child.SetParent(nullptr, Keep::WorldPose);
-    EXPECT_THAT(Inner.Position(), Near(Vec3{12, 0, 0}));
-    EXPECT_THAT(Inner.Forward(), Near(Vec3{1, 0, 0}));
-    EXPECT_THAT(Inner.LocalScale(), Near(Vec3(2)));
-
-    Child.SetParent(&Parent);
-    EXPECT_THAT(Inner.Position(), Near(Vec3{10, 0, -24}));
-}
-
 } // namespace
 } // namespace Tarnwick::Engine

@@ -179,9 +179,10 @@ tinygltf::Value Extra(const tinygltf::Value& extras, const std::string& name) {
 
 Mat4 MirrorMatrix(std::span<const double> numbers) {
     Mat4 matrix(1.0f);
+    std::size_t next = 0;
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
-            const auto number = static_cast<float>(numbers[static_cast<std::size_t>(column * 4 + row)]);
+            const auto number = static_cast<float>(numbers[next++]);
             matrix[column][row] = (column == 0) != (row == 0) ? -number : number;
         }
     }

@@ -36,6 +36,7 @@ private:
         std::uint64_t Order = 0;
         std::uint32_t EntryIndex = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison's own literal 0 is no pointer
         auto operator<=>(const Rank&) const = default;
     };
 
