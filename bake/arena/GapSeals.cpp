@@ -16,10 +16,14 @@ constexpr float SteeringRoom = 1.0f;
 constexpr float SealOverlap = 1.0f;
 /// Wide enough to shut a diagonal row of cells.
 constexpr float SealHalfWidth = 1.3f;
+/// How far a seal's rock reaches round a post or a tree that it wraps: over half a cell, so that the walls hold every
+/// body clear of the circle.
+constexpr float WrapMargin = 0.5f;
 
 /// A blocking thing seen from an open point: how far off its surface is, which way, and which thing it is; and how
-/// far past its surface, and how broad, a seal ends in it. A seal ends at the middle of a post or a tree, no broader
-/// than it, and so never juts out on its far side.
+/// far past its surface, and how broad, a seal ends in it. A seal ends at the middle of a post or a tree. Where the
+/// grid holds no cell of the circle, the seal wraps it whole: were the two to meet at a corner, the push-out from the
+/// circle, which comes after the walls', would shove a body into the seal.
 struct Blocker {
     float Distance;
     Vec2 Direction;
@@ -50,7 +54,8 @@ public:
             if (fixture.Radius() > 0.0f) {
                 const auto cell = _grid.WorldToCell(fixture.At);
                 const bool isBaked = cell && !_open[IndexOf(*cell)];
-                _circles.push_back({fixture.At, fixture.Radius(), isBaked ? _things[IndexOf(*cell)] : _count++});
+                _circles.push_back(
+                    {fixture.At, fixture.Radius(), isBaked ? _things[IndexOf(*cell)] : _count++, isBaked});
             }
         }
     }
@@ -76,6 +81,7 @@ private:
         Vec2 Center;
         float Radius;
         int Thing;
+        bool IsBaked;
     };
 
     std::size_t IndexOf(Core::GridCell cell) const {
@@ -128,8 +134,8 @@ private:
         for (const Circle& circle : _circles) {
             const Vec2 toward = circle.Center - point;
             if (Length(toward) - circle.Radius < safeWidth) {
-                near.push_back({Length(toward) - circle.Radius, Normalize(toward), circle.Thing, circle.Radius,
-                                std::min(circle.Radius, SealHalfWidth)});
+                const float end = circle.IsBaked ? std::min(circle.Radius, SealHalfWidth) : circle.Radius + WrapMargin;
+                near.push_back({Length(toward) - circle.Radius, Normalize(toward), circle.Thing, circle.Radius, end});
             }
         }
         if (near.empty()) {

@@ -18,7 +18,7 @@ constexpr float BankWidth = 1.9f;
 constexpr float RiverDepth = 0.9f;
 constexpr float PitDepth = 0.25f;
 /// Shutting one gap can leave a narrow one beside it, so the search runs again.
-constexpr int SealRounds = 3;
+constexpr int SealRounds = 5;
 
 /// Positive on the open ground that the rim encloses.
 float ToRim(Vec2 point, const Base& base) {
