@@ -1,5 +1,7 @@
 #include "bake/arena/Land.h"
 
+#include "bake/arena/GapSeals.h"
+
 namespace Tarnwick::Bake {
 
 namespace {
@@ -15,6 +17,8 @@ constexpr float RimHeight = 2.5f;
 constexpr float BankWidth = 1.9f;
 constexpr float RiverDepth = 0.9f;
 constexpr float PitDepth = 0.25f;
+/// Shutting one gap can leave a narrow one beside it, so the search runs again.
+constexpr int SealRounds = 5;
 
 /// Positive on the open ground that the rim encloses.
 float ToRim(Vec2 point, const Base& base) {
@@ -61,9 +65,9 @@ std::vector<Course> BrushCourses(const Layout& plan) {
 } // namespace
 
 Land::Land()
-    : _plan(QuarnmoorLayout()), _cliffs(_plan.Coves), _cliffHeights(RimHeight), _ramparts(RampartCourses(_plan)),
-      _fixtures(FixtureCourses(_plan)), _water(_plan.Rivers), _lanes(_plan.Lanes), _trails(_plan.Trails),
-      _brushes(BrushCourses(_plan)) {
+    : _plan(QuarnmoorLayout()), _cliffs(_plan.Coves), _seals(Field::Far), _cliffHeights(RimHeight),
+      _ramparts(RampartCourses(_plan)), _fixtures(FixtureCourses(_plan)), _water(_plan.Rivers), _lanes(_plan.Lanes),
+      _trails(_plan.Trails), _brushes(BrushCourses(_plan)) {
     _cliffs.Change([&](Vec2 point, float toCove) { return std::max(ToRim(point, NearerBase(point)), -toCove); });
     for (const Crag& crag : _plan.Crags) {
         _cliffs.ChangeNear(crag.Spine, [](float distance, Vec2, float other) { return std::min(distance, other); });
@@ -72,14 +76,27 @@ Land::Land()
     }
     _cliffs.Change([](Vec2 point, float distance) { return distance + 0.4f * Mottle(point, 5.0f, 2); });
     _water.Change([](Vec2 point, float distance) { return distance + 0.45f * Mottle(point, 5.5f, 3); });
+    SealNarrowGaps();
 
     for (int z = -HalfCells; z <= HalfCells; ++z) {
         for (int x = -HalfCells; x <= HalfCells; ++x) {
             // The climb is set back from the cliff's foot, behind the rocks that make its face.
             const Vec2 point = VertexPosition({x, z});
-            const float depth = -ToCliff(point);
+            const float depth = -_cliffs.At(point);
             const float hills = SmoothStep(5.0f, 22.0f, depth) * (1.6f + 1.2f * Mottle(point, 16.0f, 4));
             _heights.push_back(Lerp(FloorAt(point), CliffTopAt(point) + hills, SmoothStep(0.75f, 1.5f, depth)));
+        }
+    }
+}
+
+void Land::SealNarrowGaps() {
+    for (int round = 0; round < SealRounds; ++round) {
+        const GapSeals gaps([&](Vec2 point) { return IsOpen(point); }, _plan.Fixtures);
+        if (gaps.Seals().empty()) {
+            return;
+        }
+        for (const Course& seal : gaps.Seals()) {
+            _seals.ChangeNear(seal, [](float distance, Vec2, float other) { return std::min(distance, other); });
         }
     }
 }

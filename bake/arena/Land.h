@@ -13,6 +13,7 @@ public:
     static constexpr float CellSize = 232.0f / 256.0f;
     /// Vertices are numbered from minus this to plus this, each way.
     static constexpr int HalfCells = 160;
+    static constexpr float ObstacleInset = 0.35f;
 
     Land();
 
@@ -22,11 +23,14 @@ public:
 
     /// Crags, and the wooded rim around the arena.
     const Field& Cliffs() const { return _cliffs; }
-    float ToCliff(Vec2 point) const { return _cliffs.At(point); }
+    float ToCliff(Vec2 point) const { return std::min(_cliffs.At(point), _seals.At(point)); }
     float ToRampart(Vec2 point) const { return _ramparts.At(point); }
     float ToWall(Vec2 point) const { return std::min(ToCliff(point), ToRampart(point)); }
     /// Those that block.
     float ToFixture(Vec2 point) const { return _fixtures.At(point); }
+    /// Where a body may stand. Paths and sight know only the navigation grid, so round obstacles are in it too: a
+    /// little smaller, so that bodies slide along the true circle and not along its cells.
+    bool IsOpen(Vec2 point) const { return ToWall(point) >= 0.0f && ToFixture(point) >= -ObstacleInset; }
     float ToWater(Vec2 point) const { return _water.At(point); }
     float ToLane(Vec2 point) const { return _lanes.At(point); }
     float ToTrail(Vec2 point) const { return _trails.At(point); }
@@ -47,12 +51,16 @@ public:
     static Vec2 VertexPosition(IVec2 vertex) { return (Vec2(vertex) + 0.5f) * CellSize; }
 
 private:
+    /// Shuts every gap too narrow for the biggest walker with rock, which the scenery then shows.
+    void SealNarrowGaps();
     /// Nought, or a base's height.
     float LevelAt(Vec2 point) const;
     float VertexHeight(IVec2 vertex) const;
 
     Layout _plan;
     Field _cliffs;
+    /// Low ridges of rock across the gaps that were too narrow, standing on the ground as it lies.
+    Field _seals;
     Field _cliffHeights;
     Field _ramparts;
     Field _fixtures;

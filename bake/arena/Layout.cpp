@@ -162,7 +162,7 @@ std::vector<Crag> Crags(const Pit& baron, const Pit& dragon) {
             WallOf(dragon),
             // The spring rock hides the brook from the plaza; the tor across the brook is the tallest thing in the
             // wilds.
-            {{{-17.1f, 7.0f, 2.4f}, {-17.4f, 10.6f, 2.1f}}, 1.7f},
+            {{{-17.1f, 7.0f, 2.4f}, {-17.4f, 9.8f, 2.1f}}, 1.7f},
             {{{-27.8f, 15.4f, 2.7f}, {-32.5f, 15, 3}}, 4.0f},
             {{{-33, 0, 3}, {-32, 1.5f, 3}}, 1.9f},
             // The cascade's crag and its neighbours, which frame the red middle turret.
@@ -218,7 +218,7 @@ std::vector<Fixture> Landmarks(const Base& blue) {
             {Kind::Tree, "Tree_Tor", {-28.6f, 15.3f}},
             {Kind::Menhir, "Menhir_Heath_1", {-23, 68}, 170},
             {Kind::Menhir, "Menhir_Heath_2", {-12, 69}, 220},
-            {Kind::Menhir, "Menhir_Heath_3", {-10, 58}, 240},
+            {Kind::Menhir, "Menhir_Heath_3", {-11.5f, 58.5f}, 240},
             {Kind::Menhir, "Menhir_TarnNW", {-106, 106}, 150},
             {Kind::Menhir, "Menhir_TarnSE", {107, -104}, 230},
         });
@@ -246,12 +246,12 @@ std::vector<Fixture> Fixtures(const Base& blue) {
              {-57, 24},
              {-72, 62},
              {-10, -20.5f},
-             {11, -27},
+             {13.5f, -25},
              {64, -82},
              {-6, -72},
              {23, -33}});
     scatter(Kind::Waylamp, "Waylamp",
-            {{-13, -3.4f}, {-2.4f, -11.8f}, {-89.5f, -5}, {-89.5f, 43.5f}, {1.5f, -89.5f}, {62, -90}});
+            {{-13.4f, -3.6f}, {-2.4f, -11.8f}, {-89.5f, -5}, {-89.5f, 43.5f}, {1.5f, -89.5f}, {62, -90}});
     scatter(Kind::Boulder, "Boulder",
             {{-70, -35}, {-37, 6.5f}, {-85, 77}, {-34, -76}, {45, -66}, {-49, -35}, {76, -68}});
     return fixtures;

@@ -1,11 +1,13 @@
 // Holds the baked map against what the rules and the captures ask of it.
 
 #include "base/Files.h"
+#include "core/horde/EnemyArchetypeDefinition.h"
 #include "core/world/ArenaMapFile.h"
 #include "support/TestRuntime.h"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace Tarnwick::Core {
@@ -14,6 +16,22 @@ namespace {
 constexpr float ChampionRadius = 0.65f;
 /// The Baron's radius and the push-out's margin.
 constexpr float BossClearance = 3.1f;
+
+/// The widest body that walks; the Baron never does.
+float LargestWalkerRadius() {
+    float largest = 0.0f;
+    for (int kind = 0; kind < EnemyArchetypeCount; ++kind) {
+        const auto preset = EnemyArchetypeDefinition::CreatePreset(static_cast<EnemyArchetypeId>(kind));
+        if (!preset.IsStationary()) {
+            largest = std::max(largest, preset.Radius);
+        }
+    }
+    return largest;
+}
+
+/// A body squeezed between two walls by the push-out has nowhere to steer, and a crowd behind it wedges it for good: a
+/// juggernaut did so with half a metre to spare.
+constexpr float SteeringRoom = 1.0f;
 
 std::string Named(Vec2 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
@@ -89,8 +107,44 @@ protected:
         return Distance(map.ClampAndResolveObstacles(point, ChampionRadius), point) < 0.05f;
     }
 
+    /// Unwalkable cells that touch, numbered together, so that a gap is told from the inside of one wall.
+    std::vector<int> WallsByCell() const {
+        std::vector<int> walls(grid.CellCount(), -1);
+        int count = 0;
+        for (std::size_t first = 0; first < walls.size(); ++first) {
+            if (grid.Walkable[first] != 0 || walls[first] >= 0) {
+                continue;
+            }
+            std::vector<std::size_t> open{first};
+            walls[first] = count;
+            while (!open.empty()) {
+                const auto index = static_cast<int>(open.back());
+                open.pop_back();
+                for (int dz = -1; dz <= 1; ++dz) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const GridCell next{index % grid.Resolution + dx, index / grid.Resolution + dz};
+                        if (next.X >= 0 && next.Z >= 0 && next.X < grid.Resolution && next.Z < grid.Resolution &&
+                            grid.Walkable[IndexOf(next)] == 0 && walls[IndexOf(next)] < 0) {
+                            walls[IndexOf(next)] = count;
+                            open.push_back(IndexOf(next));
+                        }
+                    }
+                }
+            }
+            ++count;
+        }
+        return walls;
+    }
+
     ArenaMapData map;
     const QuarnNavGridData& grid = map.NavGrid;
+};
+
+/// A blocking thing seen from a walkable point: how far its surface is, which way it lies, and which wall it is.
+struct Blocker {
+    float Distance = 0.0f;
+    Vec2 Direction{};
+    int Wall = 0;
 };
 
 TEST_F(ArenaMap, IsOneRegionThatEveryLeapLandsIn) {
@@ -114,6 +168,66 @@ TEST_F(ArenaMap, BossesCanFollowTheChampionEverywhere) {
     }
     for (const Vec2 portal : map.SpawnPortals) {
         EXPECT_TRUE(IsNear(reached, portal, 1.0f)) << Named(portal);
+    }
+}
+
+// The flow field knows nothing of body size, so it leads the biggest walker into any gap that it sees as open. Between
+// two walls, rocks or trees there is either room for that walker to steer, or no gap at all.
+TEST_F(ArenaMap, LeavesNoGapThatWedgesTheBiggestWalker) {
+    const float safeGap = 2.0f * LargestWalkerRadius() + SteeringRoom;
+    ASSERT_GT(safeGap, 5.0f);
+    const std::vector<int> walls = WallsByCell();
+    const int firstObstacle = *std::ranges::max_element(walls) + 1;
+    const int reach = CeilToInt(safeGap / grid.CellSize());
+    // The narrowest gap found between each pair of things, and where.
+    std::map<std::pair<int, int>, std::pair<float, Vec2>> gaps;
+    for (const Vec2 point : Cells(true)) {
+        std::vector<Blocker> near;
+        const GridCell center = grid.WorldToCell(point).value();
+        for (int dz = -reach; dz <= reach; ++dz) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const GridCell cell{center.X + dx, center.Z + dz};
+                if (!grid.IsCellWalkable(cell) && cell.X >= 0 && cell.Z >= 0 && cell.X < grid.Resolution &&
+                    cell.Z < grid.Resolution) {
+                    // The push-out holds a body's edge half a cell short of an unwalkable cell's centre.
+                    const Vec2 toward = grid.CellToWorld(cell) - point;
+                    near.push_back({Length(toward) - 0.5f * grid.CellSize(), Normalize(toward), walls[IndexOf(cell)]});
+                }
+            }
+        }
+        for (std::size_t index = 0; index < map.Obstacles.size(); ++index) {
+            const CircleObstacle& obstacle = map.Obstacles[index];
+            const Vec2 toward = obstacle.Center - point;
+            const auto baked = grid.WorldToCell(obstacle.Center);
+            const int wall = baked && !grid.IsCellWalkable(*baked) ? walls[IndexOf(*baked)]
+                                                                   : firstObstacle + static_cast<int>(index);
+            if (Length(toward) - obstacle.Radius < safeGap) {
+                near.push_back({Length(toward) - obstacle.Radius, Normalize(toward), wall});
+            }
+        }
+        if (near.empty()) {
+            continue;
+        }
+        const Blocker nearest = *std::ranges::min_element(near, {}, &Blocker::Distance);
+        for (const Blocker& other : near) {
+            // Across the point from the nearest thing, and another thing: the point stands in a gap between them.
+            if (other.Wall != nearest.Wall && Dot(other.Direction, nearest.Direction) < -0.5f) {
+                const float width = nearest.Distance + other.Distance;
+                const auto pair = std::minmax(nearest.Wall, other.Wall);
+                const auto found = gaps.find(pair);
+                if (width < safeGap && (found == gaps.end() || width < found->second.first)) {
+                    gaps[pair] = {width, point};
+                }
+            }
+        }
+    }
+    for (const auto& [pair, gap] : gaps) {
+        const auto name = [&](int wall) {
+            return wall >= firstObstacle ? map.Obstacles[static_cast<std::size_t>(wall - firstObstacle)].Label
+                                         : fmt::format("wall {}", wall);
+        };
+        ADD_FAILURE() << fmt::format("a gap of {:.2f} m at {} between {} and {}", gap.first, Named(gap.second),
+                                     name(pair.first), name(pair.second));
     }
 }
 

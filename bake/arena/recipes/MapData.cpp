@@ -10,9 +10,6 @@ namespace Tarnwick::Bake {
 
 namespace {
 
-/// Paths and sight know only the grid, so round obstacles are in it too: a little smaller, so that bodies slide along
-/// the true circle and not along its cells.
-constexpr float ObstacleInset = 0.35f;
 /// Rocks stand a little proud of the turf that they carry.
 constexpr float RockLip = 0.3f;
 
@@ -34,7 +31,7 @@ Core::QuarnNavGridData NavGridOf(const Land& land) {
     for (int z = 0; z < grid.Resolution; ++z) {
         for (int x = 0; x < grid.Resolution; ++x) {
             const Vec2 point = grid.CellToWorld({x, z});
-            const bool isOpen = land.ToWall(point) >= 0.0f && land.ToFixture(point) >= -ObstacleInset;
+            const bool isOpen = land.IsOpen(point);
             const float ground = land.HeightAt(point);
             // The river is waded at its surface, where the ripples are drawn.
             const float height = std::max(ground, Layout::WaterLevel);
