@@ -4,12 +4,25 @@
 #include "support/ScriptedPlayer.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace Tarnwick::Game {
 namespace {
 
 using Core::EnemyArchetypeId;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The time that every thread of the process has spent, the software renderer's included. It varies less with the
+/// load on a shared machine than the wall clock does.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 /// The real arena, with the champion fighting in the middle of a horde that is kept at full strength.
 class Melee {
@@ -87,7 +100,7 @@ void ArenaFrame(benchmark::State& state) {
 }
 BENCHMARK(ArenaFrame)->Arg(180)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
-void ArenaRender(benchmark::State& state, int preset, int enemies) {
+void ArenaRender(benchmark::State& state, std::string_view name, int preset, int enemies) {
     Melee melee(preset, enemies, true);
     for (int frame = 0; frame < 90; ++frame) {
         melee.PlayFrame();
@@ -95,6 +108,7 @@ void ArenaRender(benchmark::State& state, int preset, int enemies) {
 
     double draws = 0.0;
     double triangles = 0.0;
+    const double cpuStart = ProcessCpuMilliseconds();
     for ([[maybe_unused]] auto iteration : state) {
         melee.PlayFrame();
         const Engine::RenderStats& stats = melee.Game().GetContext().Render.Stats;
@@ -103,12 +117,23 @@ void ArenaRender(benchmark::State& state, int preset, int enemies) {
     }
     state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] =
+        benchmark::Counter(ProcessCpuMilliseconds() - cpuStart, benchmark::Counter::kAvgIterations);
+
+    // TARNWICK_BENCH_STILLS=FOLDER keeps the last frame, to compare the look before and after a change.
+    if (const char* folder = std::getenv("TARNWICK_BENCH_STILLS"); folder != nullptr) {
+        const std::filesystem::path file =
+            std::filesystem::path(folder) / ("ArenaRender_" + std::string(name) + ".png");
+        if (!melee.Game().Capture().SavePng(file)) {
+            state.SkipWithError("the still could not be written");
+        }
+    }
 }
-BENCHMARK_CAPTURE(ArenaRender, High, Persistence::QualityPresets::High, 180)
+BENCHMARK_CAPTURE(ArenaRender, High, "High", Persistence::QualityPresets::High, 180)
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ArenaRender, Toaster, Persistence::QualityPresets::Toaster, 70)
+BENCHMARK_CAPTURE(ArenaRender, Toaster, "Toaster", Persistence::QualityPresets::Toaster, 70)
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
