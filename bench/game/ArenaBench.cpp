@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,14 @@ public:
 
     Testing::TestGame& Game() { return _game; }
 
+    void SpawnNear(EnemyArchetypeId kind, float nearest, float furthest) {
+        const Vec2 spot = ToGround(_stage.Champion.GetTransform().Position()) +
+                          _random.OnUnitCircle() * _random.Range(nearest, furthest);
+        _stage.Enemies.Sim().SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind),
+                                        _stage.Map->ResolveNearestWalkable(spot, 1.0f), {.HpScale = 4.0f},
+                                        Core::SpawnCap::Bypass);
+    }
+
 private:
     static constexpr std::array Mix{
         EnemyArchetypeId::MeleeMinion,  EnemyArchetypeId::CasterMinion,  EnemyArchetypeId::SkelvarWolf,
@@ -61,12 +70,8 @@ private:
     void Reinforce() {
         Core::HordeSimulationCore& horde = _stage.Enemies.Sim();
         while (horde.ActiveCount() < _enemies) {
-            const EnemyArchetypeId kind =
-                ++_spawned % 12 == 0 ? Heavies[_spawned / 12 % Heavies.size()] : Mix[_spawned % Mix.size()];
-            const Vec2 spot = ToGround(_stage.Champion.GetTransform().Position()) +
-                              _random.OnUnitCircle() * _random.Range(4.0f, 11.0f);
-            horde.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind),
-                             _stage.Map->ResolveNearestWalkable(spot, 1.0f), {.HpScale = 4.0f}, Core::SpawnCap::Bypass);
+            SpawnNear(++_spawned % 12 == 0 ? Heavies[_spawned / 12 % Heavies.size()] : Mix[_spawned % Mix.size()], 4.0f,
+                      11.0f);
         }
     }
 
@@ -136,6 +141,43 @@ BENCHMARK_CAPTURE(ArenaRender, High, "High", Persistence::QualityPresets::High, 
 BENCHMARK_CAPTURE(ArenaRender, Toaster, "Toaster", Persistence::QualityPresets::Toaster, 70)
     ->Iterations(120)
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// What the frame in which each kind of enemy is first seen costs beyond the next frame, with the same enemies. Any
+/// model, texture or shader that is only made when it is first drawn shows up here.
+void EnemyFirstAppearance(benchmark::State& state, bool draws) {
+    const auto finishedFrame = [draws](Melee& melee) {
+        const auto start = std::chrono::steady_clock::now();
+        melee.PlayFrame();
+        if (draws) {
+            benchmark::DoNotOptimize(melee.Game().Capture());
+        }
+        return Milliseconds(std::chrono::steady_clock::now() - start).count();
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        // Long enough for the sounds to have been decoded, as they are by the time a wave brings a new kind.
+        Melee melee(Persistence::QualityPresets::High, 0, draws);
+        for (int frame = 0; frame < 300; ++frame) {
+            melee.PlayFrame();
+        }
+        std::vector<double> hitches;
+        for (int kind = 0; kind < Core::EnemyArchetypeCount; ++kind) {
+            melee.SpawnNear(static_cast<EnemyArchetypeId>(kind), 3.0f, 6.0f);
+            const double first = finishedFrame(melee);
+            hitches.push_back(first - finishedFrame(melee));
+        }
+        const auto worst = std::ranges::max_element(hitches);
+        state.SetIterationTime(*worst / 1000.0);
+        state.counters["worst_kind"] = static_cast<double>(worst - hitches.begin());
+        state.counters["total_ms"] = std::accumulate(hitches.begin(), hitches.end(), 0.0);
+        std::ranges::sort(hitches);
+        state.counters["median_ms"] = hitches[hitches.size() / 2];
+    }
+}
+BENCHMARK_CAPTURE(EnemyFirstAppearance, Drawn, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EnemyFirstAppearance, Simulated, false)
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
