@@ -4,12 +4,26 @@
 #include "support/ScriptedPlayer.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <string_view>
 
 namespace Tarnwick::Game {
 namespace {
 
 using Core::EnemyArchetypeId;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The time that every thread of the process has spent, the software renderer's included. It varies less with the
+/// load on a shared machine than the wall clock does.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 /// The real arena, with the champion fighting in the middle of a horde that is kept at full strength.
 class Melee {
@@ -36,6 +50,14 @@ public:
 
     Testing::TestGame& Game() { return _game; }
 
+    void SpawnNear(EnemyArchetypeId kind, float nearest, float furthest) {
+        const Vec2 spot = ToGround(_stage.Champion.GetTransform().Position()) +
+                          _random.OnUnitCircle() * _random.Range(nearest, furthest);
+        _stage.Enemies.Sim().SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind),
+                                        _stage.Map->ResolveNearestWalkable(spot, 1.0f), {.HpScale = 4.0f},
+                                        Core::SpawnCap::Bypass);
+    }
+
 private:
     static constexpr std::array Mix{
         EnemyArchetypeId::MeleeMinion,  EnemyArchetypeId::CasterMinion,  EnemyArchetypeId::SkelvarWolf,
@@ -48,12 +70,8 @@ private:
     void Reinforce() {
         Core::HordeSimulationCore& horde = _stage.Enemies.Sim();
         while (horde.ActiveCount() < _enemies) {
-            const EnemyArchetypeId kind =
-                ++_spawned % 12 == 0 ? Heavies[_spawned / 12 % Heavies.size()] : Mix[_spawned % Mix.size()];
-            const Vec2 spot = ToGround(_stage.Champion.GetTransform().Position()) +
-                              _random.OnUnitCircle() * _random.Range(4.0f, 11.0f);
-            horde.SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(kind),
-                             _stage.Map->ResolveNearestWalkable(spot, 1.0f), {.HpScale = 4.0f}, Core::SpawnCap::Bypass);
+            SpawnNear(++_spawned % 12 == 0 ? Heavies[_spawned / 12 % Heavies.size()] : Mix[_spawned % Mix.size()], 4.0f,
+                      11.0f);
         }
     }
 
@@ -87,7 +105,7 @@ void ArenaFrame(benchmark::State& state) {
 }
 BENCHMARK(ArenaFrame)->Arg(180)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
-void ArenaRender(benchmark::State& state, int preset, int enemies) {
+void ArenaRender(benchmark::State& state, std::string_view name, int preset, int enemies) {
     Melee melee(preset, enemies, true);
     for (int frame = 0; frame < 90; ++frame) {
         melee.PlayFrame();
@@ -95,6 +113,7 @@ void ArenaRender(benchmark::State& state, int preset, int enemies) {
 
     double draws = 0.0;
     double triangles = 0.0;
+    const double cpuStart = ProcessCpuMilliseconds();
     for ([[maybe_unused]] auto iteration : state) {
         melee.PlayFrame();
         const Engine::RenderStats& stats = melee.Game().GetContext().Render.Stats;
@@ -103,14 +122,62 @@ void ArenaRender(benchmark::State& state, int preset, int enemies) {
     }
     state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] =
+        benchmark::Counter(ProcessCpuMilliseconds() - cpuStart, benchmark::Counter::kAvgIterations);
+
+    // TARNWICK_BENCH_STILLS=FOLDER keeps the last frame, to compare the look before and after a change.
+    if (const char* folder = std::getenv("TARNWICK_BENCH_STILLS"); folder != nullptr) {
+        const std::filesystem::path file =
+            std::filesystem::path(folder) / ("ArenaRender_" + std::string(name) + ".png");
+        if (!melee.Game().Capture().SavePng(file)) {
+            state.SkipWithError("the still could not be written");
+        }
+    }
 }
-BENCHMARK_CAPTURE(ArenaRender, High, Persistence::QualityPresets::High, 180)
+BENCHMARK_CAPTURE(ArenaRender, High, "High", Persistence::QualityPresets::High, 180)
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ArenaRender, Toaster, Persistence::QualityPresets::Toaster, 70)
+BENCHMARK_CAPTURE(ArenaRender, Toaster, "Toaster", Persistence::QualityPresets::Toaster, 70)
     ->Iterations(120)
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// What the frame in which each kind of enemy is first seen costs beyond the next frame, with the same enemies. Any
+/// model, texture or shader that is only made when it is first drawn shows up here.
+void EnemyFirstAppearance(benchmark::State& state, bool draws) {
+    const auto finishedFrame = [draws](Melee& melee) {
+        const auto start = std::chrono::steady_clock::now();
+        melee.PlayFrame();
+        if (draws) {
+            benchmark::DoNotOptimize(melee.Game().Capture());
+        }
+        return Milliseconds(std::chrono::steady_clock::now() - start).count();
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        // Long enough for the sounds to have been decoded, as they are by the time a wave brings a new kind.
+        Melee melee(Persistence::QualityPresets::High, 0, draws);
+        for (int frame = 0; frame < 300; ++frame) {
+            melee.PlayFrame();
+        }
+        std::vector<double> hitches;
+        for (int kind = 0; kind < Core::EnemyArchetypeCount; ++kind) {
+            melee.SpawnNear(static_cast<EnemyArchetypeId>(kind), 3.0f, 6.0f);
+            const double first = finishedFrame(melee);
+            hitches.push_back(first - finishedFrame(melee));
+        }
+        const auto worst = std::ranges::max_element(hitches);
+        state.SetIterationTime(*worst / 1000.0);
+        state.counters["worst_kind"] = static_cast<double>(worst - hitches.begin());
+        state.counters["total_ms"] = std::accumulate(hitches.begin(), hitches.end(), 0.0);
+        std::ranges::sort(hitches);
+        state.counters["median_ms"] = hitches[hitches.size() / 2];
+    }
+}
+BENCHMARK_CAPTURE(EnemyFirstAppearance, Drawn, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EnemyFirstAppearance, Simulated, false)
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "core/FrameOrder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -15,8 +17,11 @@ constexpr Rect World{{-140.0f, -140.0f}, {140.0f, 140.0f}};
 constexpr float MoveThreshold = 1.5f;
 constexpr float ZoomThreshold = 0.06f;
 
-constexpr std::string_view NeverCulled[] = {"QuarnUndergroundBedrock", "BlueFountain_ShopRing", "QuarnAbyssMist_Lower",
+constexpr std::string_view Bedrock = "QuarnUndergroundBedrock";
+constexpr std::string_view NeverCulled[] = {Bedrock, "BlueFountain_ShopRing", "QuarnAbyssMist_Lower",
                                             "QuarnAbyssMist_Upper"};
+/// The height of the bedrock, which lies under all the ground.
+constexpr float BedrockHeight = -2.0f;
 
 bool IsNeverCulled(std::string_view name) {
     return name.starts_with("QuarnVista_") || std::ranges::count(NeverCulled, name) > 0;
@@ -30,6 +35,26 @@ bool Touches(const Rect& a, const Rect& b) {
     return a.Max.x >= b.Min.x && a.Min.x <= b.Max.x && a.Max.y >= b.Min.y && a.Min.y <= b.Max.y;
 }
 
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)};
+}
+
+/// Whether all that the camera sees down to the bedrock lies within the ground. Its footprint on the bedrock is the
+/// quadrilateral under the corners of its view, so the corners tell.
+bool SeesOnlyGround(const Engine::Camera& camera, const Rect& ground) {
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Ray ray = camera.ViewportPointToRay(corner);
+        if (ray.Direction.y >= -1e-3f) {
+            return false;
+        }
+        const float distance = (BedrockHeight - ray.Origin.y) / ray.Direction.y;
+        if (distance > camera.FarClip || !ground.Contains(ToGround(ray.PointAt(distance)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QuarnChunkCuller::QuarnChunkCuller(Engine::SceneObject& object, const Engine::SceneObject* environmentRoot,
@@ -40,6 +65,7 @@ QuarnChunkCuller::QuarnChunkCuller(Engine::SceneObject& object, const Engine::Sc
             [this](Engine::Renderer& renderer) { Collect(renderer); });
     }
     ForceRefresh();
+    ShowBedrockIfSeen();
 }
 
 void QuarnChunkCuller::ApplyMobileCulling(bool tighter) {
@@ -66,10 +92,31 @@ void QuarnChunkCuller::LateUpdate() {
         std::abs(focus.AreaScale() - _lastFocus.AreaScale()) >= ZoomThreshold) {
         Cull(focus);
     }
+    ShowBedrockIfSeen();
+}
+
+// Multisampling shades every pixel of the bedrock even where the ground hides it, which is everywhere from the play
+// camera. So it is drawn only while a camera can see past the kept ground, and always for a reflection probe.
+void QuarnChunkCuller::ShowBedrockIfSeen() {
+    if (!_bedrock) {
+        return;
+    }
+    const Engine::RenderWorld& world = GetContext().Render;
+    const Rect ground = Overlap(_kept, World);
+    const bool isSeen =
+        world.Probe() != nullptr || std::ranges::any_of(world.Cameras(), [&](const Engine::Camera* camera) {
+            return camera->IsEnabled() && !SeesOnlyGround(*camera, ground);
+        });
+    if (_bedrock->IsEnabled() != isSeen) {
+        _bedrock->SetEnabled(isSeen);
+    }
 }
 
 void QuarnChunkCuller::Collect(Engine::Renderer& renderer) {
     const std::string& name = renderer.Object().Name();
+    if (name == Bedrock) {
+        _bedrock = renderer;
+    }
     if (IsNeverCulled(name)) {
         return;
     }
@@ -90,6 +137,7 @@ void QuarnChunkCuller::Cull(ViewFocus focus) {
     _lastFocus = focus;
     const float scale = focus.AreaScale() * (_tighter ? TighterScale : 1.0f);
     const Rect kept{focus.Ground + KeptArea.Min * scale, focus.Ground + KeptArea.Max * scale};
+    _kept = kept;
 
     _visibleChunks = 0;
     for (Chunk& chunk : _chunks) {

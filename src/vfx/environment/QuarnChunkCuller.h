@@ -13,7 +13,8 @@ class Renderer;
 namespace Tarnwick::VFX {
 
 /// Switches the scenery's renderers on and off by whether they lie near the ground that the camera looks at, and owns
-/// the choice of whether the map casts shadows. The scenery must not move, and renderers added later are left alone.
+/// the choice of whether the map casts shadows. The bedrock under the map is drawn only while a camera can see past
+/// that ground. The scenery must not move, and renderers added later are left alone.
 class QuarnChunkCuller final : public Engine::Component {
 public:
     /// Culls at once. Without a root there is nothing to cull.
@@ -42,10 +43,13 @@ private:
 
     void Collect(Engine::Renderer& renderer);
     void Cull(ViewFocus focus);
+    void ShowBedrockIfSeen();
 
     ViewFocusSource _focus;
     std::vector<Chunk> _chunks;
+    Engine::Handle<Engine::Renderer> _bedrock;
     ViewFocus _lastFocus;
+    Rect _kept;
     bool _tighter = false;
     int _visibleChunks = 0;
     int _permanentlyCulled = 0;

@@ -1,6 +1,7 @@
 #include "audio/AudioRig.h"
 #include "core/world/ArenaMapData.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -149,6 +150,30 @@ TEST_F(EnvironmentScene, TheCullerKeepsWhatLiesAroundTheFocus) {
     runtime.RunFrames();
     EXPECT_TRUE(onTheEdge.IsEnabled());
     EXPECT_FALSE(beyond.IsEnabled());
+}
+
+TEST_F(EnvironmentScene, TheBedrockIsDrawnOnlyWhileACameraSeesPastTheKeptGround) {
+    SceneObject& root = scene.CreateObject("Environment_Quarn");
+    const auto& bedrock = Block(root, "QuarnUndergroundBedrock");
+    ViewFocus focus;
+    runtime.Spawn<QuarnChunkCuller>(&root, [&focus] { return focus; });
+    Engine::Camera& camera = runtime.Spawn<Engine::Camera>();
+    camera.FieldOfView = 38.0f;
+    const auto lookAt = [&](Vec2 ground, float pitch) {
+        const Quat view = Euler(pitch, 15.0f, 0.0f);
+        camera.GetTransform().SetPositionAndRotation(ToWorld(ground) - view * Axis::Forward * 26.5f, view);
+        focus.Ground = ground;
+        runtime.RunFrames();
+        return bedrock.IsEnabled();
+    };
+
+    EXPECT_FALSE(lookAt({0.0f, 0.0f}, 56.0f)) << "the play camera";
+    EXPECT_TRUE(lookAt({0.0f, 0.0f}, 20.0f)) << "towards the horizon";
+    EXPECT_TRUE(lookAt({130.0f, 0.0f}, 56.0f)) << "over the edge of the world";
+    EXPECT_FALSE(lookAt({0.0f, 0.0f}, 56.0f));
+    camera.SetEnabled(false);
+    runtime.RunFrames();
+    EXPECT_FALSE(bedrock.IsEnabled()) << "no camera";
 }
 
 TEST_F(EnvironmentScene, TheShadowSettingReachesOnlyTheMapsOwnCasters) {
