@@ -259,9 +259,14 @@ void LayOutAssets(const fs::path& folder, auto alter) {
     }
 }
 
-std::string Damaged(std::string bytes, Random& random) {
+enum class Damage : std::uint8_t { Truncated, Mutated };
+
+std::string Damaged(std::string bytes, Damage damage, Random& random) {
     const auto anywhere = [&] { return static_cast<std::size_t>(random.NextInt(static_cast<int>(bytes.size()))); };
-    if (random.Chance(0.3)) {
+    if (bytes.empty()) {
+        return "{";
+    }
+    if (damage == Damage::Truncated) {
         return bytes.substr(0, anywhere() + 1);
     }
     for (int count = random.Range(1, 6); count > 0; --count) {
@@ -271,8 +276,11 @@ std::string Damaged(std::string bytes, Random& random) {
 }
 
 /// Visits the menu, then fights for a while. Returns how many enemies have come by then.
-int PlayBothScenes(Testing::TestRuntime& runtime) {
-    const Application application(runtime);
+int PlayBothScenes(Testing::TestRuntime& runtime, const std::function<void(GameServices&)>& before = {}) {
+    Application application(runtime);
+    if (before) {
+        before(application.Services());
+    }
     for (const char* scene : {MainMenuScene, ArenaScene}) {
         runtime.GetScene().Load(scene);
         runtime.RunFrames(2);
@@ -297,28 +305,38 @@ TEST(MissingAssetsSlow, TheGameRunsOnItsFallbacks) {
     EXPECT_GT(PlayBothScenes(runtime), 0);
 }
 
-struct DamagedFiles : testing::TestWithParam<int> {};
+struct DamagedFiles : testing::TestWithParam<std::tuple<Damage, int>> {};
 
 TEST_P(DamagedFiles, DoNotCrashTheGame) {
     const Testing::LogCapture quiet;
-    Random random(GetParam());
+    const auto [damage, seed] = GetParam();
+    Random random(static_cast<std::uint64_t>(seed));
     Testing::TestRuntime runtime;
     LayOutAssets(runtime.Platform().AssetFolder, [&](const fs::path& file, const std::string& name) {
         // A damaged scene would keep the game from meeting the rest.
         const bool damages = random.Chance(0.25) && !name.starts_with("Scenes/");
-        return damages ? std::optional(Damaged(*Files::Read(file), random)) : std::nullopt;
+        return damages ? std::optional(Damaged(*Files::Read(file), damage, random)) : std::nullopt;
     });
-    PlayBothScenes(runtime);
+    // All three saves, with something in each.
+    PlayBothScenes(runtime, [](GameServices& services) {
+        services.Settings.RecordRunAndSave(12, 340, 600.0f);
+        services.SkinProgression.NotifyNewRunStarted();
+        services.SkinProgression.NotifyWaveCleared();
+    });
 
+    int saves = 0;
     for (const fs::directory_entry& save : fs::recursive_directory_iterator(runtime.Platform().UserProfileFolder)) {
         if (save.is_regular_file()) {
-            ASSERT_TRUE(Files::Write(save.path(), Damaged(*Files::Read(save.path()), random)));
+            ASSERT_TRUE(Files::Write(save.path(), Damaged(*Files::Read(save.path()), damage, random)));
+            ++saves;
         }
     }
+    EXPECT_EQ(saves, 3);
     PlayBothScenes(runtime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFiles, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFiles,
+                         testing::Combine(testing::Values(Damage::Truncated, Damage::Mutated), testing::Range(0, 2)));
 
 } // namespace
 } // namespace Tarnwick::Game

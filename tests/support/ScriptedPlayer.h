@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/world/QuarnFlowField.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/RunProgress.h"
@@ -27,14 +28,18 @@ public:
 
     /// Not input, and not fair: it keeps the champion from dying.
     void KeepAlive() const {
-        constexpr std::string_view Source = "ScriptedPlayer";
-        _stage.Champion.Stats().RemoveSource(Source);
-        _stage.Champion.Stats().AddModifier({.Source = Source, .Stat = Core::StatType::Armor, .Value = 5000.0f});
+        LetGo();
+        _stage.Champion.Stats().AddModifier(
+            {.Source = KeepAliveSource, .Stat = Core::StatType::Armor, .Value = 5000.0f});
         _stage.Champion.Logic().Heal(_stage.Champion.Stats().MaxHp());
     }
+    /// Takes back what `KeepAlive` gave.
+    void LetGo() const { _stage.Champion.Stats().RemoveSource(KeepAliveSource); }
 
 private:
     using Button = Engine::GamepadButton;
+
+    static constexpr std::string_view KeepAliveSource = "ScriptedPlayer";
 
     static constexpr float FightingDistance = 5.0f;
     static constexpr int FramesBetweenPresses = 12;
@@ -61,19 +66,21 @@ private:
         }
     }
 
-    /// Out of sight of everybody it makes for the nearest enemy or the middle, turning aside at walls.
-    Vec2 Wander(Vec2 position) const {
+    /// Out of sight of everybody it walks the way round the walls to the nearest enemy, or to the middle.
+    Vec2 Wander(Vec2 position) {
+        constexpr int FramesBetweenPlans = 30;
         const auto anyone = _stage.Enemies.Sim().FindNearestEnemyId(position, 400.0f);
-        Vec2 heading = Normalize((anyone ? anyone->Position : Vec2{}) - position);
-        for (int turn = 0; turn < 8 && !_stage.Map->HasLineOfSight(position, position + 2.5f * heading); ++turn) {
-            heading = RotateDegrees(heading, 40.0f);
+        const Vec2 goal = anyone ? anyone->Position : Vec2{};
+        if (_frame % FramesBetweenPlans == 0 || !_way.HasBuilt()) {
+            _way.Rebuild(goal);
         }
-        return heading;
+        return _way.SampleDirection(position, goal);
     }
 
     TestGame& _game;
     Game::ArenaStage& _stage;
     Game::ArenaScreens& _screens;
+    Core::QuarnFlowField _way{_stage.Map->NavGrid};
     int _frame = 0;
 };
 
