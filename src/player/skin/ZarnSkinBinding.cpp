@@ -102,7 +102,7 @@ bool ZarnSkinBinding::ApplySkinByIdAsync(std::string_view skinId, Callback<void(
     return _services.Loader.AcquireVisualProfileAsync(*skin.Active(), std::move(complete));
 }
 
-bool ZarnSkinBinding::ApplySkinVisual(Skin skin, bool unloadUnusedPrevious) {
+bool ZarnSkinBinding::ApplySkinVisual(const Skin& skin, bool unloadUnusedPrevious) {
     if (!skin.IsValid()) {
         return false;
     }

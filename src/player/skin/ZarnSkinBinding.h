@@ -61,7 +61,7 @@ public:
     /// It gets false when the load failed, another switch overtook this one, or the binding has gone.
     bool ApplySkinByIdAsync(std::string_view skinId, Callback<void(bool)> onCompleted, SwitchOptions options);
     /// A skin that is mounted already is only bound again. One whose model is missing mounts the baseline, and fails.
-    bool ApplySkinVisual(Skin skin, bool unloadUnusedPrevious = false);
+    bool ApplySkinVisual(const Skin& skin, bool unloadUnusedPrevious = false);
 
     /// Raised last in every bind, when the model stands and the rigs have its theme.
     Signal<const Skin&> OnSkinBound;
