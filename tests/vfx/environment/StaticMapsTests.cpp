@@ -81,7 +81,8 @@ TEST_F(StaticMaps, AWallIsAsTallAsItsTopOrElseItsOwnHeight) {
     for (const auto& [what, height, wallTops, shades] : cases) {
         map.NavGrid = Testing::OpenGrid(Size);
         Testing::BuildWall(map.NavGrid, {0, 0}, {63, 3});
-        CellRect{{0, 0}, {63, 3}}.ForEach([&](GridCell cell) { map.NavGrid.HeightY[cell.Index(Size)] = height; });
+        CellRect{{0, 0}, {63, 3}}.ForEach(
+            [&, height = height](GridCell cell) { map.NavGrid.HeightY[cell.Index(Size)] = height; });
         map.NavGrid.WallTopY.assign(wallTops, 4.0f);
         const float footShade = Environment()->Pixel(30, 4).G;
         EXPECT_EQ(footShade > 0.4f, shades) << what;

@@ -66,7 +66,9 @@ void SculptBody(Sculpture& model, const Bones& bones) {
     for (const auto& [centre, width, pitch, bone] :
          {Segment{{0, 0.44, 0.12}, 0.3, 10, bones.Body}, Segment{{0, 0.44, -0.13}, 0.255, 16, bones.Tail[0]},
           Segment{{0, 0.48, -0.35}, 0.195, 30, bones.Tail[1]}, Segment{{0, 0.59, -0.53}, 0.135, 50, bones.Tail[2]}}) {
-        const auto pitched = [&](const Shape& shape) { return shape.TurnedAbout({}, {pitch, 0, 0}).Moved(centre); };
+        const auto pitched = [&, pitch = pitch, centre = centre](const Shape& shape) {
+            return shape.TurnedAbout({}, {pitch, 0, 0}).Moved(centre);
+        };
         model.Add("Plate", Glass, bone)
             .Blend(0.04)
             .Add(pitched(Egg({}, {width, width * 0.68, 0.19})))
