@@ -30,8 +30,9 @@ Outline Curved(Outline outline) {
         }
         outline = std::move(rounder);
     }
-    const auto repeats = std::ranges::unique(outline, [](Vec2 a, Vec2 b) { return Distance(a, b) < 0.004f; });
-    outline.erase(repeats.begin(), repeats.end());
+    const auto repeats =
+        std::unique(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return Distance(a, b) < 0.004f; });
+    outline.erase(repeats, outline.end());
     return outline;
 }
 

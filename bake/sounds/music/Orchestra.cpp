@@ -5,6 +5,7 @@
 #include "bake/sounds/studio/Reverb.h"
 #include "bake/sounds/studio/Take.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tarnwick::Bake::Sounds {
@@ -122,8 +123,8 @@ Performance Perform(Job& job, const Score& score) {
     for (std::size_t side = 0; side < recorded.size(); ++side) {
         const Wave once = recorded[side].Slice(ToFrames(tape.LoopStart), loopFrames + ToFrames(tape.TailSeconds));
         raw.Loop[side] = once.Fade(0.0, 0.5).Folded(tape.LoopSeconds);
-        std::ranges::rotate(raw.Loop[side].Samples,
-                            raw.Loop[side].Samples.begin() + static_cast<std::ptrdiff_t>(handover));
+        std::vector<double>& loop = raw.Loop[side].Samples;
+        std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(handover), loop.end());
         raw.Intro[side] = recorded[side].Slice(0, ToFrames(tape.LoopStart)).Fade(0.0, 0.5);
         // The extra second is for the limiter to look ahead into.
         raw.Intro[side].Add(once.Slice(0, handover + ToFrames(1.0)), 1.0, tape.IntroSeconds);

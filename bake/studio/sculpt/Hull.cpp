@@ -165,7 +165,8 @@ void LayCoat(Surface& surface, const Shape& stencil, Piece::Coat coat, float cel
             continue;
         }
         const bool loneIsInside = count == 1;
-        std::ranges::rotate(triangle.Corners, std::ranges::find(triangle.Corners, loneIsInside, inside));
+        std::rotate(triangle.Corners.begin(), std::ranges::find(triangle.Corners, loneIsInside, inside),
+                    triangle.Corners.end());
         const auto [lone, second, third] = triangle.Corners;
         const std::uint32_t first = split(lone, second);
         const std::uint32_t last = split(lone, third);

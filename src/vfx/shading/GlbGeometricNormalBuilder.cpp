@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "vfx/shading/QuarnToonInking.h"
 
+#include <algorithm>
+
 namespace Tarnwick::VFX {
 namespace {
 
@@ -14,8 +16,9 @@ using Mode = GlbNormalReconstructionMode;
 /// Of those that have a mesh, the skinned ones first: the order of the benchmark's reports.
 std::vector<MeshRenderer*> InWorkOrder(std::vector<MeshRenderer*> renderers) {
     std::erase_if(renderers, [](const MeshRenderer* renderer) { return !renderer->GetMesh(); });
-    std::ranges::stable_partition(
-        renderers, [](const MeshRenderer* renderer) { return renderer->Kind() == Engine::RendererKind::SkinnedMesh; });
+    std::stable_partition(renderers.begin(), renderers.end(), [](const MeshRenderer* renderer) {
+        return renderer->Kind() == Engine::RendererKind::SkinnedMesh;
+    });
     return renderers;
 }
 
