@@ -27,7 +27,9 @@ public:
     std::string EncodePng() const;
 
 private:
-    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y * _width + x); }
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
+    }
 
     int _width;
     int _height;

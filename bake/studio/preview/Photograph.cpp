@@ -69,7 +69,10 @@ public:
     }
 
 private:
-    std::size_t IndexOf(IVec2 pixel) const { return static_cast<std::size_t>(pixel.y * _size.x + pixel.x); }
+    std::size_t IndexOf(IVec2 pixel) const {
+        return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(_size.x) +
+               static_cast<std::size_t>(pixel.x);
+    }
 
     IVec2 _size;
     float _focal;

@@ -40,14 +40,16 @@ public:
         const Bounds bounds = Padded(piece.Box(), cell * 2.3f + piece.Style().BumpDepth);
         _origin = bounds.Min;
         _counts = Cell(bounds.Size() / cell) + 2;
-        _values.resize(static_cast<std::size_t>(_counts.x * _counts.y * _counts.z));
+        _values.resize(static_cast<std::size_t>(_counts.x) * static_cast<std::size_t>(_counts.y) *
+                       static_cast<std::size_t>(_counts.z));
         Fill(Cell(0),
              static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max({_counts.x, _counts.y, _counts.z})))));
     }
 
     float At(Cell at) const { return _values[IndexOf(at)]; }
     std::size_t IndexOf(Cell at) const {
-        return static_cast<std::size_t>(at.x + _counts.x * (at.y + _counts.y * at.z));
+        const auto wide = [](int value) { return static_cast<std::size_t>(value); };
+        return wide(at.x) + wide(_counts.x) * (wide(at.y) + wide(_counts.y) * wide(at.z));
     }
     Vec3 PointOf(Vec3 at) const { return _origin + at * _cell; }
     /// Lowest corners of the cubes that the surface may cross.
