@@ -142,6 +142,7 @@ Shape Shape::Mirrored() const {
 
 Shape Shape::Around(Vec3 centre, int count) const {
     std::vector<Shape> copies;
+    copies.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
         copies.push_back(TurnedAbout(centre, {0, 360.0f * static_cast<float>(index) / static_cast<float>(count), 0}));
     }
@@ -225,6 +226,7 @@ Shape Drum(Vec3 from, float fromRadius, Vec3 to, float toRadius) {
 Shape Tube(const std::vector<Knot>& knots) {
     constexpr int Steps = 5;
     std::vector<Vec4> points;
+    points.reserve(knots.size() + 2);
     for (const Knot& knot : knots) {
         points.emplace_back(knot.Position, knot.Radius);
     }

@@ -140,6 +140,7 @@ void SculptPitcher(Sculpture& model, const Bones& bones) {
 void AddRoot(Sculpture& model, const std::vector<Bone>& chain, Vec3 tip, float radius) {
     const auto links = static_cast<float>(chain.size());
     std::vector<Knot> knots;
+    knots.reserve(chain.size() + 1);
     for (const Bone bone : chain) {
         knots.push_back({model.Rig()[bone].Pivot, radius * (1.0f - 0.7f * static_cast<float>(knots.size()) / links)});
     }
