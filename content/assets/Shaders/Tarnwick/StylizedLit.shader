@@ -67,6 +67,8 @@ void Vert(inout Vertex v) {
 const vec3 DoomGlow = vec3(0.04, 0.8, 1.0);
 const vec3 StealthTint = vec3(0.55, 0.68, 0.95);
 const vec3 MoonRim = vec3(0.2, 0.34, 0.5);
+const vec3 HitTint = vec3(1.3, 0.92, 0.74);
+const vec3 HitGlow = vec3(1.0, 0.5, 0.28);
 const float GlowIntensity = 1.9;
 // A creature that is drawn inside the fog of war has been revealed, and must stay easy to see.
 const float CreatureFogShare = 0.6;
@@ -83,6 +85,12 @@ vec3 StageLight() {
 float BackLight(vec3 normal, float edge) {
     vec3 behind = SafeNormalize(vec3(-uSunDirection.x, 0.55, -uSunDirection.z) + 0.6 * uCameraForward);
     return smoothstep(0.58, 0.68, edge) * smoothstep(0.0, 0.5, dot(normal, behind)) * smoothstep(0.95, 0.8, normal.y);
+}
+
+// A hit warms a figure for a moment rather than bleaching it, so that a boss under a rain of blows keeps its
+// shading and its own colours by day and by night. Its edge catches the most.
+vec3 Struck(vec3 color, float edge) {
+    return color * HitTint + HitGlow * (0.07 + 0.34 * smoothstep(0.45, 0.9, edge));
 }
 
 vec4 Frag() {
@@ -126,7 +134,7 @@ vec4 Frag() {
     color += _RimColor.rgb * (2.0 * _RimStrength * rim) + _EmissionColor.rgb;
     color += DoomGlow * _DoomFactor * rim * (0.3 + 0.15 * sin(5.0 * uTime + 4.0 * vPosition.y));
     color *= mix(vec3(1.0), StealthTint, _StealthFactor);
-    color += _HitFlash * (1.2 * color + vec3(0.3, 0.27, 0.24) * (1.0 + edge));
+    color = mix(color, Struck(color, edge), _HitFlash);
 #ifdef ENV_SURFACE
     return FinishScenery(vec4(color, albedo.a), brush);
 #else
