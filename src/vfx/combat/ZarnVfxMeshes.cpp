@@ -2,6 +2,7 @@
 #include "vfx/combat/ZarnVfxFactory.h"
 
 #include <map>
+#include <utility>
 
 namespace Tarnwick::VFX::ZarnVfxFactory {
 namespace {
