@@ -103,6 +103,9 @@ public:
     void ClearFowBrushFadeForQa() const;
     /// Picks the local lights for that point and keeps to it. Returns how many there are.
     int FocusLocalLights(Vec2 focus) const;
+    /// Clears the ambient particles and starts them afresh, unless they are suspended. They draw on the scene's one
+    /// random generator, so a scene staged after a reseed repeats only when what they owe does not come from before.
+    void RestartAmbientParticles() const;
 
 private:
     void Aim(Vec3 position, const FocusPointShot& shot) const;
