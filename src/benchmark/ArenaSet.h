@@ -77,6 +77,10 @@ public:
     FocusPointShot FitToPicture(const FocusPointShot& shot, const Bounds& bounds, float fill = 0.9f) const {
         return FitShotToBounds(shot, bounds, Camera.Aspect(), fill);
     }
+    /// The shot seeing across this camera's picture as much as it would in a wide one (see `KeepFieldAcross`).
+    FocusPointShot KeepWideFieldAcross(const FocusPointShot& shot) const {
+        return KeepFieldAcross(shot, WideAspect, Camera.Aspect());
+    }
 
     /// On the ground, with his contact shadow under him.
     void PlaceChampion(Vec2 ground, float yawDeg) const;
