@@ -125,6 +125,23 @@ TEST(CameraShots, AShotFramedWideSeesAsMuchAcrossInANarrowerPicture) {
     }
 }
 
+TEST_F(ArenaSetTest, AScenesChanceFollowsItsSeedOnceTheAmbientParticlesStartAfresh) {
+    // The ambient particles draw on the scene's one generator as what they owe comes due, and that depends on how
+    // long the arena ran before. A scene staged after a reseed repeats only when they start again with it.
+    _arena.HoldActors();
+    Random& chance = _game.GetContext().Random;
+    const auto stageAfter = [&](int framesBefore) {
+        _game.RunFrames(framesBefore);
+        chance.Reseed(7101);
+        _arena.RestartAmbientParticles();
+        _game.RunFrames(20);
+        return chance.NextDouble();
+    };
+    const double first = stageAfter(3);
+    EXPECT_EQ(stageAfter(17), first);
+    EXPECT_EQ(stageAfter(1), first);
+}
+
 TEST_F(ArenaSetTest, BoxesTheChampionByWhatIsDrawnOfHim) {
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     _arena.HoldActors();
