@@ -191,6 +191,14 @@ int ArenaSet::FocusLocalLights(Vec2 focus) const {
     return life.EvaluateLocalLightsNow(Stage.Atmosphere.LastSample(), focus);
 }
 
+void ArenaSet::RestartAmbientParticles() const {
+    VFX::QuarnAmbientLifeSystem& life = Stage.Atmosphere.AmbientLife();
+    if (!life.AmbientParticlesSuspended()) {
+        life.SetAmbientParticlesSuspended(true);
+        life.SetAmbientParticlesSuspended(false);
+    }
+}
+
 Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ) {
     constexpr int Rings = 11;
     constexpr float FirstRadius = 1.5f;

@@ -77,6 +77,10 @@ public:
     FocusPointShot FitToPicture(const FocusPointShot& shot, const Bounds& bounds, float fill = 0.9f) const {
         return FitShotToBounds(shot, bounds, Camera.Aspect(), fill);
     }
+    /// The shot seeing across this camera's picture as much as it would in a wide one (see `KeepFieldAcross`).
+    FocusPointShot KeepWideFieldAcross(const FocusPointShot& shot) const {
+        return KeepFieldAcross(shot, WideAspect, Camera.Aspect());
+    }
 
     /// On the ground, with his contact shadow under him.
     void PlaceChampion(Vec2 ground, float yawDeg) const;
@@ -103,6 +107,9 @@ public:
     void ClearFowBrushFadeForQa() const;
     /// Picks the local lights for that point and keeps to it. Returns how many there are.
     int FocusLocalLights(Vec2 focus) const;
+    /// Clears the ambient particles and starts them afresh, unless they are suspended. They draw on the scene's one
+    /// random generator, so a scene staged after a reseed repeats only when what they owe does not come from before.
+    void RestartAmbientParticles() const;
 
 private:
     void Aim(Vec3 position, const FocusPointShot& shot) const;

@@ -31,4 +31,12 @@ FocusPointShot FitShotToBounds(FocusPointShot shot, const Bounds& bounds, float 
     return shot;
 }
 
+FocusPointShot KeepFieldAcross(FocusPointShot shot, float framedAspect, float aspect) {
+    if (aspect > 0.0f && aspect < framedAspect) {
+        const float across = std::tan(Radians(shot.FovDeg) * 0.5f) * framedAspect;
+        shot.FovDeg = Degrees(2.0f * std::atan(across / aspect));
+    }
+    return shot;
+}
+
 } // namespace Tarnwick::Game

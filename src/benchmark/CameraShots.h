@@ -39,6 +39,12 @@ struct BoundsFraming {
 /// the picture's width over its height.
 FocusPointShot FitShotToBounds(FocusPointShot shot, const Bounds& bounds, float aspect, float fill = 0.9f);
 
+/// The width over the height of the picture that the fixed shots were framed for.
+inline constexpr float WideAspect = 16.0f / 9.0f;
+/// The shot as it stands in a picture of `aspect`, but seeing as much across as it would in one of `framedAspect`: in
+/// a narrower picture its field of view opens up and down, and in a wider one it is left alone.
+FocusPointShot KeepFieldAcross(FocusPointShot shot, float framedAspect, float aspect);
+
 inline constexpr CameraBookmark CanonicalBookmarks[] = {
     {.Name = "ShotA_MidLane"},
     {.Name = "ShotHUD_MidLane", .ShowHud = true},

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "benchmark/ArenaSet.h"
+#include "benchmark/CameraShots.h"
 #include "benchmark/ClipPosing.h"
 #include "benchmark/ModelStaging.h"
 #include "engine/render/Renderer.h"
@@ -103,6 +104,42 @@ TEST_F(ArenaSetTest, DrawsAShotBackUntilTheWholeModelShows) {
     // Far enough already, it stays where it is asked to stand.
     const FocusPointShot farShot{tower.Center(), 28.0f, 36.0f, 60.0f, 35.0f};
     EXPECT_EQ(_arena.FitToPicture(farShot, tower).Distance, 60.0f);
+}
+
+TEST(CameraShots, AShotFramedWideSeesAsMuchAcrossInANarrowerPicture) {
+    const FocusPointShot wide{{1.0f, 2.0f, 3.0f}, 28.0f, 18.0f, 12.6f, 36.0f};
+    const auto halfAcross = [](const FocusPointShot& shot, float aspect) {
+        return std::tan(Radians(shot.FovDeg) * 0.5f) * aspect;
+    };
+    for (const float aspect : {4.0f / 3.0f, 5.0f / 4.0f, 9.0f / 16.0f}) {
+        const FocusPointShot kept = KeepFieldAcross(wide, WideAspect, aspect);
+        EXPECT_NEAR(halfAcross(kept, aspect), halfAcross(wide, WideAspect), 1e-5f) << aspect;
+        EXPECT_GT(kept.FovDeg, wide.FovDeg) << aspect;
+        EXPECT_EQ(kept.FocusPoint, wide.FocusPoint);
+        EXPECT_EQ(std::tuple(kept.PitchDeg, kept.YawDeg, kept.Distance),
+                  std::tuple(wide.PitchDeg, wide.YawDeg, wide.Distance));
+    }
+    // The picture it was framed for, and a wider one, see it as it was framed.
+    for (const float aspect : {WideAspect, 21.0f / 9.0f}) {
+        EXPECT_EQ(KeepFieldAcross(wide, WideAspect, aspect).FovDeg, wide.FovDeg) << aspect;
+    }
+}
+
+TEST_F(ArenaSetTest, AScenesChanceFollowsItsSeedOnceTheAmbientParticlesStartAfresh) {
+    // The ambient particles draw on the scene's one generator as what they owe comes due, and that depends on how
+    // long the arena ran before. A scene staged after a reseed repeats only when they start again with it.
+    _arena.HoldActors();
+    Random& chance = _game.GetContext().Random;
+    const auto stageAfter = [&](int framesBefore) {
+        _game.RunFrames(framesBefore);
+        chance.Reseed(7101);
+        _arena.RestartAmbientParticles();
+        _game.RunFrames(20);
+        return chance.NextDouble();
+    };
+    const double first = stageAfter(3);
+    EXPECT_EQ(stageAfter(17), first);
+    EXPECT_EQ(stageAfter(1), first);
 }
 
 TEST_F(ArenaSetTest, BoxesTheChampionByWhatIsDrawnOfHim) {

@@ -40,8 +40,12 @@ TEST(MenuInterfaceQaSlow, ChecksTheMenuOnProgressOfItsOwnAndLeavesThePlayersAlon
     ASSERT_TRUE(std::filesystem::exists(leftOver));
     const std::vector<std::string> playersCodes = progression.Data().RedeemedCodeIds;
 
+    // The engine parks the pointer in the middle of the screen until a mouse moves; the pass keeps it off its stills.
+    ASSERT_TRUE(game.GetContext().Input.HasMouse());
     ASSERT_EQ(game.RunHarness({"-quarnZarnStep6UiQa"}), 0);
     EXPECT_THAT(game.Problems(), IsEmpty());
+    game.RunFrames();
+    EXPECT_TRUE(game.GetContext().Input.HasMouse()) << "the mouse is given back";
     EXPECT_FALSE(std::filesystem::exists(leftOver));
     EXPECT_FALSE(progression.IsInIsolatedTestSession());
     EXPECT_EQ(progression.Data().RedeemedCodeIds, playersCodes);

@@ -55,8 +55,41 @@ TEST(Time, LatchesCappedScaledAndCapturedFrames) {
         EXPECT_FLOAT_EQ(time.DeltaTime(), frame.Scaled);
         EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), frame.Unscaled);
     }
-    EXPECT_NEAR(time.Now(), 0.195, 1e-6);
-    EXPECT_NEAR(time.TickCount(), 1800, 1);
+    // The capture began at the next epoch of both clocks.
+    EXPECT_NEAR(time.Now(), Time::CaptureEpochSeconds + 0.125, 1e-6);
+    EXPECT_NEAR(time.TickCount(), 1000 + 1000 * (Time::CaptureEpochSeconds + 0.25), 1);
+}
+
+TEST(Time, ACaptureReadsTheSameClocksHoweverLongTheGameRanBefore) {
+    // A fast machine and a loaded one reach the capture after different frames and different seconds.
+    Time fast;
+    Time loaded;
+    for (int frame = 0; frame < 40; ++frame) {
+        fast.BeginFrame(0.004f);
+    }
+    for (int frame = 0; frame < 7; ++frame) {
+        loaded.BeginFrame(0.9f);
+    }
+    for (Time* time : {&fast, &loaded}) {
+        time->SetTimeScale(0.5f);
+        time->SetCaptureRate(30);
+        for (int frame = 0; frame < 12; ++frame) {
+            time->BeginFrame(frame % 2 == 0 ? 0.001f : 2.0f);
+        }
+        // Switching the rate while capturing goes on counting.
+        time->SetCaptureRate(60);
+        time->BeginFrame(0.3f);
+    }
+    EXPECT_DOUBLE_EQ(fast.Now(), loaded.Now());
+    EXPECT_DOUBLE_EQ(fast.UnscaledNow(), loaded.UnscaledNow());
+    EXPECT_EQ(fast.FrameCount(), loaded.FrameCount());
+    EXPECT_NEAR(fast.UnscaledNow(), Time::CaptureEpochSeconds + 12.0 / 30.0 + 1.0 / 60.0, 1e-6);
+
+    // After the capture, the clocks run on from where it left them.
+    const double captured = fast.Now();
+    fast.SetCaptureRate(0);
+    fast.BeginFrame(0.02f);
+    EXPECT_NEAR(fast.Now(), captured + 0.01, 1e-6);
 }
 
 TEST(RuntimeSlow, ABatchRunHasAGraphicsDeviceAndQuitsCleanlyOnASignal) {

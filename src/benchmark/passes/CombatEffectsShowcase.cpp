@@ -668,6 +668,7 @@ void CombatEffectsShowcase::SetWeather(const AtmospherePreview& light, Vec2 ligh
 
 void CombatEffectsShowcase::ResetStage(Vec2 viewer) const {
     _arena.Stage.Vfx.ClearAll();
+    _arena.RestartAmbientParticles();
     _arena.ClearEnemies();
     _arena.RefreshFogAt(viewer);
 }

@@ -4,6 +4,7 @@
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
 #include "engine/canvas/UiText.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/GameServices.h"
 #include "game/SceneNames.h"
@@ -112,6 +113,23 @@ private:
 
     Persistence::SkinProgressionRuntime& _progression;
     std::filesystem::path _file;
+};
+
+/// The pass drives the menu through its entry points and never points at it. Until a real mouse moves, the engine parks
+/// the pointer in the middle of the screen, where it would light up whichever control lay there in every still; so
+/// while the pass runs there is no mouse, and afterwards the mouse is back as it was.
+class PointerWithdrawn {
+public:
+    explicit PointerWithdrawn(Engine::Input& input) : _input(input), _hadMouse(input.HasMouse()) {
+        _input.Feed().SetMousePresent(false);
+    }
+    ~PointerWithdrawn() { _input.Feed().SetMousePresent(_hadMouse); }
+    PointerWithdrawn(const PointerWithdrawn&) = delete;
+    PointerWithdrawn& operator=(const PointerWithdrawn&) = delete;
+
+private:
+    Engine::Input& _input;
+    bool _hadMouse;
 };
 
 class Step6UiQa {
@@ -297,6 +315,7 @@ void Step6UiQa::WriteReport() {
 
 Engine::Routine Step6UiQa::Run() {
     const IsolatedProgress progress(_run.Services.SkinProgression, _run.Output.PathOf(IsolatedProgressFile));
+    const PointerWithdrawn noPointer(_run.Context.Input);
     co_await _run.ResizeWindow();
     co_await _run.LoadScene(MainMenuScene);
     co_await FindMenu();

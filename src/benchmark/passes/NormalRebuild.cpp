@@ -129,13 +129,30 @@ void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::
     normals.ClearCache();
 }
 
+void MeshesChecked::Look(const std::vector<MeshRenderer*>& renderers) {
+    for (const MeshRenderer* renderer : renderers) {
+        const Engine::Mesh* mesh = renderer->GetMesh().get();
+        if (mesh != nullptr && _seen.insert(mesh).second && VFX::NeedsNormalReconstruction(*mesh)) {
+            ++_lacking;
+        }
+    }
+}
+
+std::string MeshesChecked::Summary() const {
+    return fmt::format("checked={} meshes, {} lacking normals", Checked(), LackingNormals());
+}
+
 int ApplyStage5aPrototypeTargets(const ArenaSet& arena, VFX::GlbGeometricNormalBuilder& normals, Stage5aMode mode,
                                  std::vector<VFX::MeshNormalAuditInfo>& beforeAudits,
-                                 std::vector<VFX::NormalBuildStats>& stats) {
+                                 std::vector<VFX::NormalBuildStats>& stats, MeshesChecked* checked) {
     MeshAuditor auditor(beforeAudits);
     int updated = 0;
     for (const Engine::SceneObject* target : PrototypeTargets(arena)) {
-        auditor.AuditModel(target->GetComponentsInChildren<MeshRenderer>(), false);
+        const std::vector<MeshRenderer*> renderers = target->GetComponentsInChildren<MeshRenderer>();
+        auditor.AuditModel(renderers, false);
+        if (checked != nullptr) {
+            checked->Look(renderers);
+        }
         updated += normals.ApplyToHierarchy(*target, mode.Mode, mode.Weld(), &stats);
     }
     return updated;
@@ -158,8 +175,11 @@ void ApplyStage5aPrototypeIfRequested(BenchmarkRun& run, PerfReport& report) {
 
     Stage5aPrototypeReport stats{
         .mode = word, .creaseAngleDeg = mode->CreaseAngleDeg, .vantrelBatcherEnabled = VantrelBatcherEnabled};
-    MeshAuditor(stats.beforeAudits)
-        .AuditModel(run.Scene.FindComponents<MeshRenderer>(Engine::Search::IncludeInactive), true);
+    const std::vector<MeshRenderer*> renderers =
+        run.Scene.FindComponents<MeshRenderer>(Engine::Search::IncludeInactive);
+    MeshAuditor(stats.beforeAudits).AuditModel(renderers, true);
+    MeshesChecked checked;
+    checked.Look(renderers);
     if (!mode->IsOff()) {
         stats.meshesUpdated = normals.ApplyToAllSceneRenderers(run.Scene, mode->Mode, mode->Weld(), &stats.buildStats);
     }
@@ -170,10 +190,10 @@ void ApplyStage5aPrototypeIfRequested(BenchmarkRun& run, PerfReport& report) {
     report.stage5aBuildTimeMs = static_cast<float>(stats.totalBuildTimeMs);
     run.Output.WriteReport(FullSceneReportFile, ToJson(stats));
     Log::Info("[QuarnBenchmark] Stage 5A Full Scene '{}' (crease={:.0f}deg) | updatedRenderers={}, uniqueBuilt={}, "
-              "cacheHits={}, buildMs={:.2f}, clonedMB={:.2f}, allUnit={}",
+              "cacheHits={}, buildMs={:.2f}, clonedMB={:.2f}, allUnit={} | {}",
               word, stats.creaseAngleDeg, stats.meshesUpdated, stats.uniqueMeshesBuilt, stats.cacheHits,
               stats.totalBuildTimeMs, static_cast<double>(stats.totalClonedRuntimeBytes) / BytesPerMegabyte,
-              TrueOrFalse(stats.allOutputNormalsUnitLength));
+              TrueOrFalse(stats.allOutputNormalsUnitLength), checked.Summary());
 }
 
 } // namespace Tarnwick::Game

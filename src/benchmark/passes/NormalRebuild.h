@@ -3,14 +3,17 @@
 #include "vfx/shading/NormalReconstruction.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // Rebuilding the normals of imported models in a mode of the command line's choosing, and what it cost: shared by
 // the plain benchmark and the two Stage 5A passes.
 namespace Tarnwick::Engine {
+class MeshRenderer;
 class Scene;
-}
+} // namespace Tarnwick::Engine
 
 namespace Tarnwick::VFX {
 class GlbGeometricNormalBuilder;
@@ -62,6 +65,23 @@ struct Stage5aPrototypeReport {
 /// Every output normal of the build is of unit length.
 bool HasUnitNormals(const VFX::NormalBuildStats& stats);
 
+/// The meshes that a rebuild looked at, each once, and how many of them lacked usable normals. Only those are rebuilt:
+/// where there are none, nothing is built and the verdicts on the output normals judge no mesh at all, so the logs say
+/// how many were checked.
+class MeshesChecked {
+public:
+    void Look(const std::vector<Engine::MeshRenderer*>& renderers);
+
+    int Checked() const { return static_cast<int>(_seen.size()); }
+    int LackingNormals() const { return _lacking; }
+    /// "checked=12 meshes, 0 lacking normals"
+    std::string Summary() const;
+
+private:
+    std::set<const Engine::Mesh*> _seen;
+    int _lacking = 0;
+};
+
 /// Puts every renderer of the scene back on the mesh it was made with, and forgets what the builder built.
 void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::Scene& scene);
 
@@ -69,7 +89,7 @@ void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::
 /// The audits of their meshes as they were go to `beforeAudits` first.
 int ApplyStage5aPrototypeTargets(const ArenaSet& arena, VFX::GlbGeometricNormalBuilder& normals, Stage5aMode mode,
                                  std::vector<VFX::MeshNormalAuditInfo>& beforeAudits,
-                                 std::vector<VFX::NormalBuildStats>& stats);
+                                 std::vector<VFX::NormalBuildStats>& stats, MeshesChecked* checked = nullptr);
 
 /// With `-quarnStage5aNormals=` set to a known word, rebuilds the whole scene in that mode, and leaves the builder
 /// at it for whatever is made later. Writes "stage5a_normal_stats.json" and the three Stage 5A fields of `report`.

@@ -294,6 +294,7 @@ private:
     Quat _sunRotation = Euler(FallbackSunEuler);
     Stage5aMode _mode;
     All28StandaloneQaReport _report;
+    MeshesChecked _checked;
     std::array<Engine::Handle<SceneObject>, Core::EnemyArchetypeCount> _views;
     std::vector<std::string> _filter;
 };
@@ -420,6 +421,7 @@ void All28Qa::MeasureAndApplyTarget(int index, std::string modelId, ModelCategor
     if (target == nullptr) {
         return;
     }
+    _checked.Look(target->GetComponentsInChildren<Engine::MeshRenderer>());
     if (_mode.IsOff()) {
         if (const std::shared_ptr<const Engine::Mesh> mesh = FindFirstGlbMesh(*target)) {
             const VFX::MeshNormalAuditInfo audit = VFX::AuditMesh(*mesh);
@@ -709,10 +711,10 @@ void All28Qa::WriteReport() {
         return;
     }
     Log::Info("[QuarnBenchmark] Stage 5A All-28 Standalone QA COMPLETE -> {} | mode={} models={} cached={} "
-              "buildMs={:.2f} clonedMB={:.2f} allValid={}",
+              "buildMs={:.2f} clonedMB={:.2f} allValid={} | {}",
               _run.Output.PathOf(ReportFile), _report.mode, _report.totalRuntimeModels, _report.cachedUniqueMeshCount,
               _report.totalColdBuildTimeMs, static_cast<double>(_report.totalClonedRuntimeBytes) / BytesPerMegabyte,
-              TrueOrFalse(_report.allModelsValidUnitNormals));
+              TrueOrFalse(_report.allModelsValidUnitNormals), _checked.Summary());
 }
 
 } // namespace

@@ -103,6 +103,7 @@ private:
     BenchmarkRun& _run;
     const ArenaSet& _arena;
     Stage5aPrototypeReport _report;
+    MeshesChecked _checked;
     int _minionId = 0;
 };
 
@@ -133,8 +134,8 @@ void PrototypeQa::Rebuild() {
     _report.mode = word.empty() ? "off" : word;
     _report.creaseAngleDeg = mode.CreaseAngleDeg;
     _report.vantrelBatcherEnabled = VantrelBatcherEnabled;
-    _report.meshesUpdated =
-        ApplyStage5aPrototypeTargets(_arena, _run.Services.Normals, mode, _report.beforeAudits, _report.buildStats);
+    _report.meshesUpdated = ApplyStage5aPrototypeTargets(_arena, _run.Services.Normals, mode, _report.beforeAudits,
+                                                         _report.buildStats, &_checked);
     for (const VFX::NormalBuildStats& stats : _report.buildStats) {
         _report.totalBuildTimeMs += stats.buildTimeMs;
         _report.allOutputNormalsUnitLength = _report.allOutputNormalsUnitLength && HasUnitNormals(stats);
@@ -235,9 +236,10 @@ void PrototypeQa::WriteReport() {
     if (!_run.Output.WriteReport(ReportFile, ToJson(_report))) {
         return;
     }
-    Log::Info("[QuarnBenchmark] Stage 5A Prototype QA COMPLETE -> {} | mode={} updated={} buildMs={:.2f} allUnit={}",
-              _run.Output.PathOf(ReportFile), _report.mode, _report.meshesUpdated, _report.totalBuildTimeMs,
-              TrueOrFalse(_report.allOutputNormalsUnitLength));
+    Log::Info(
+        "[QuarnBenchmark] Stage 5A Prototype QA COMPLETE -> {} | mode={} updated={} buildMs={:.2f} allUnit={} | {}",
+        _run.Output.PathOf(ReportFile), _report.mode, _report.meshesUpdated, _report.totalBuildTimeMs,
+        TrueOrFalse(_report.allOutputNormalsUnitLength), _checked.Summary());
 }
 
 } // namespace

@@ -143,12 +143,15 @@ struct View {
     /// The scene object that must show whole: the view then draws back from the middle of its model as far as that
     /// takes.
     std::string_view Whole = {};
+    /// The view is of subjects side by side, framed for a wide picture: a narrower one keeps the field across and
+    /// shows more above and below, so that the one at the edge is not cut.
+    bool AcrossSubjects = false;
 };
 
 constexpr View Views[] = {
     {"V01_ZarnShadow", Anchor::MapCentre, {0.0f, 0.0f}, 0.95f, 24.0f, 16.0f, 4.8f, 34.0f},
     {"V02_CorvessaDrevik_MetalSkin", Anchor::MapCentre, {0.0f, 2.0f}, 1.15f, 26.0f, 14.0f, 8.6f, 34.0f},
-    {"V03_GolemBaron_RockChitin", Anchor::MapCentre, {-0.3f, 2.6f}, 1.85f, 28.0f, 18.0f, 12.6f, 36.0f},
+    {"V03_GolemBaron_RockChitin", Anchor::MapCentre, {-0.3f, 2.6f}, 1.85f, 28.0f, 18.0f, 12.6f, 36.0f, false, {}, true},
     {"V04_TurretBlue_StoneGold", Anchor::BlueTurret, {}, 2.8f, 28.0f, 36.0f, 11.8f, 35.0f, false, "Turret_Blue_T1_Mid"},
     {"V05_TurretRed_ClothVsStatue",
      Anchor::RedTurret,
@@ -459,6 +462,9 @@ Engine::Routine ReproductionRun::ShootView(const View& view, const Weather& weat
     FocusPointShot shot{FocusOf(view, _landmarks, _arena), view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg};
     if (const Engine::SceneObject* model = view.Whole.empty() ? nullptr : _run.Scene.Find(view.Whole)) {
         shot = _arena.FitToPicture(shot, ComputeVisualBounds(*model));
+    }
+    if (view.AcrossSubjects) {
+        shot = _arena.KeepWideFieldAcross(shot);
     }
     const Vec3 focus = shot.FocusPoint;
     if (view.FogOff) {

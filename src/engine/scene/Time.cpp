@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarnwick::Engine {
 
@@ -14,6 +15,20 @@ std::uint32_t Time::TickCount() const {
 
 void Time::SetTimeScale(float scale) {
     _timeScale = std::max(0.0f, scale);
+}
+
+void Time::SetCaptureRate(int framesPerSecond) {
+    const bool starts = _captureRate <= 0 && framesPerSecond > 0;
+    _captureRate = framesPerSecond;
+    if (!starts) {
+        return;
+    }
+    const auto nextEpoch = [](double seconds) {
+        return (std::floor(seconds / CaptureEpochSeconds) + 1.0) * CaptureEpochSeconds;
+    };
+    _now = nextEpoch(_now);
+    _unscaledNow = nextEpoch(_unscaledNow);
+    _frameCount = (_frameCount / CaptureEpochFrames + 1) * CaptureEpochFrames;
 }
 
 void Time::BeginFrame(float measuredSeconds) {
