@@ -293,8 +293,12 @@ TEST_F(ArenaMap, HasRoomWhereTheCapturesStand) {
     EXPECT_TRUE(map.IsInFountain({-98.5f, -97.5f}));
     EXPECT_TRUE(map.IsInWater({57, -57}));
     EXPECT_TRUE(map.IsInWater({-25, 25}));
-    // Zarn runs along the jungle's edge there, not through the brook.
-    EXPECT_FALSE(map.IsInWater({-19.5f, 16.5f}));
+    // Zarn runs along the jungle's edge there, clear of the brook's water and its wet bank.
+    constexpr Vec2 JungleEdge{-19.5f, 16.5f};
+    for (int step = 0; step < 8; ++step) {
+        const Vec2 near = JungleEdge + DirectionOfYaw(45.0f * static_cast<float>(step)) * 1.5f;
+        EXPECT_FALSE(map.IsInWater(near)) << Named(near);
+    }
 }
 
 TEST_F(ArenaMap, BrushSevenAndTheSpringRockHideWhatTheyShould) {
