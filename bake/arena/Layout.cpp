@@ -119,7 +119,8 @@ std::vector<Course> Rivers() {
                      {48, -26, 5.2f},      {58, -38, 5.6f}, {57, -56, 6.4f},  {70, -72, 5.6f}, {82, -80, 4.2f},
                      {91, -91, 4},         {99, -99, 7.5f}, {101, -101, 7.5f}};
     const Course cascade{{17, -5, 3}, {16, -7.5f, 3.2f}, {17.5f, -13, 1.9f}, {15, -20, 2.6f}};
-    const Course brook{{-16.8f, 3.2f, 2.4f}, {-20, 2.6f, 2}, {-23, 7, 1.4f}, {-21.6f, 14, 1.4f}, {-23, 22, 2.4f}};
+    // The brook keeps west of the spit that the jungle path crosses at (-19.5, 16.5), so that it stays dry.
+    const Course brook{{-16.8f, 3.2f, 2.4f}, {-20, 2.6f, 2}, {-23, 7, 1.4f}, {-22.8f, 14, 1.4f}, {-24.2f, 22, 2.2f}};
     return Twinned<Course>({arm}, {cascade, brook});
 }
 
@@ -366,7 +367,11 @@ Layout QuarnmoorLayout() {
         .Lanes = Lanes(),
         .Trails = Trails(),
         .Rivers = Rivers(),
-        .Coves = Twinned<Course>({{{90, -90, 9}, {100.5f, -100.5f, 10}}}),
+        // The river's corner tarn, and two bays off the side lanes where the ground runs up to the foot of the
+        // arena's outer wall: on the east side of the fen and on the north edge of the heath.
+        .Coves = Twinned<Course>({{{90, -90, 9}, {100.5f, -100.5f, 10}},
+                                  {{100, -26, 4.5f}, {110, -26, 4}},
+                                  {{12, 100, 4.5f}, {12, 110, 4}}}),
         .Crags = Crags(baron, dragon),
         .Waterfalls = {{"Waterfall_MidNW_Spillway", {-17, 5.3f}, 180, 1.5f},
                        {"Waterfall_MidSE_Spillway", {18.5f, -3.2f}, 222, 2.6f}},

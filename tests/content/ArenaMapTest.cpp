@@ -282,7 +282,7 @@ TEST_F(ArenaMap, HasRoomWhereTheCapturesStand) {
         {-24, 20.5f},   {-15.5f, 21},     {-13, 11},        {-20, 20},        {-18.2f, 19.6f}, {-26, 19.2f},
         {-42.5f, 52},   {-38.9f, 47.6f},  {-38.5f, 38.5f},  {-36.5f, 33.5f},  {-30, 35.5f},    {35.8f, -43.5f},
         {21, -52},      {58, -57},        {58, -52},        {92, -82},        {-12, 14.2f},    {-14.4f, 14.8f},
-        {-11, 12},      {-17, 13.6f}};
+        {-11, 12},      {-17, 13.6f},     {112, -26},       {12, 112}};
     for (const Vec2 place : places) {
         EXPECT_TRUE(CanStandAt(place)) << Named(place);
         // A cone's prop would stand on whoever is placed there.
@@ -293,6 +293,12 @@ TEST_F(ArenaMap, HasRoomWhereTheCapturesStand) {
     EXPECT_TRUE(map.IsInFountain({-98.5f, -97.5f}));
     EXPECT_TRUE(map.IsInWater({57, -57}));
     EXPECT_TRUE(map.IsInWater({-25, 25}));
+    // Zarn runs along the jungle's edge there, clear of the brook's water and its wet bank.
+    constexpr Vec2 JungleEdge{-19.5f, 16.5f};
+    for (int step = 0; step < 8; ++step) {
+        const Vec2 near = JungleEdge + DirectionOfYaw(45.0f * static_cast<float>(step)) * 1.5f;
+        EXPECT_FALSE(map.IsInWater(near)) << Named(near);
+    }
 }
 
 TEST_F(ArenaMap, BrushSevenAndTheSpringRockHideWhatTheyShould) {

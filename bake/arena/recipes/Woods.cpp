@@ -110,6 +110,9 @@ public:
             } else if (depth > -0.45f && depth < 0.15f && _land.ToWater(point) > 1.0f && HasRoom(point, 1.5f) &&
                        _random.Chance(0.55)) {
                 Plant(Storey::Shrub, point, _random.Range(0.6f, 0.9f));
+            } else if (IsVerge(point) && Mottle(point, 7.0f, 30) > -0.1f && HasRoom(point, 2.2f) &&
+                       _random.Chance(0.45)) {
+                Plant(Storey::Shrub, point, _random.Range(0.55f, 0.8f));
             }
         });
     }
@@ -126,6 +129,20 @@ private:
         };
         const auto isNear = [&](Vec2 other) { return DistanceSquared(point, other) < Square(room); };
         return std::ranges::none_of(_land.Plan().Waterfalls, isNearFall) && std::ranges::none_of(_taken, isNear);
+    }
+
+    /// Open turf beside the lanes and trails, where low bushes break up the grass. Bushes do not block, but they
+    /// stay off the trodden ground, out of the water, the brush, the pits and the plaza, and clear of what is built,
+    /// of where the horde comes in and of where a champion leaps.
+    bool IsVerge(Vec2 point) const {
+        const auto isNear = [&](float room) {
+            return [point, room](Vec2 spot) { return DistanceSquared(point, spot) < Square(room); };
+        };
+        return _land.ToCliff(point) > 0.9f && _land.ToLane(point) > 2.5f && _land.ToTrail(point) > 1.5f &&
+               _land.ToWater(point) > 2.5f && _land.ToBrush(point) > 1.5f && _land.ToPit(point) > 1.0f &&
+               _land.ToFixture(point) > 1.5f && _land.ToRampart(point) > 1.5f && ToPaving(_land, point) > 1.5f &&
+               Length(point) > 16.0f && std::ranges::none_of(_land.Plan().Cones, isNear(3.5f)) &&
+               std::ranges::none_of(_land.Plan().Portals, isNear(4.0f));
     }
 
     /// Whether the play camera would see a tree here in front of ground where the fighting is.
