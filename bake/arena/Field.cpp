@@ -10,7 +10,7 @@ constexpr float Spacing = 0.5f;
 constexpr int Side = static_cast<int>(2.0f * SceneryReach / Spacing) + 1;
 
 std::size_t IndexOf(int x, int z) {
-    return static_cast<std::size_t>(z * Side + x);
+    return static_cast<std::size_t>(z) * Side + x;
 }
 
 Vec2 PointOf(int x, int z) {

@@ -125,7 +125,7 @@ float Land::FloorAt(Vec2 point) const {
 
 float Land::VertexHeight(IVec2 vertex) const {
     const IVec2 at = glm::clamp(vertex + HalfCells, 0, VerticesPerSide - 1);
-    return _heights[static_cast<std::size_t>(at.y * VerticesPerSide + at.x)];
+    return _heights[static_cast<std::size_t>(at.y) * VerticesPerSide + at.x];
 }
 
 float Land::HeightAt(Vec2 point) const {

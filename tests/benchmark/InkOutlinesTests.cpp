@@ -28,7 +28,8 @@ float ShareChanged(const Engine::Image& a, const Engine::Image& b) {
             }
         }
     }
-    return static_cast<float>(changed) / static_cast<float>(a.Pixels.size() / Engine::Image::BytesPerPixel);
+    const std::size_t pixels = a.Pixels.size() / Engine::Image::BytesPerPixel;
+    return static_cast<float>(changed) / static_cast<float>(pixels);
 }
 
 TEST(InkOutlinesSlow, PhotographsEachGroupWithAndWithoutOutlinesAndTheSettingsLast) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace Tarnwick::Game {
@@ -32,7 +33,7 @@ std::vector<std::string> Keys(const Json& record) {
 /// Pixels within a few steps of that colour in each channel.
 int CountNear(const Engine::Image& picture, Color color) {
     constexpr int Tolerance = 24;
-    const auto channel = [](float value) { return static_cast<int>(value * 255.0f + 0.5f); };
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
     const int wanted[] = {channel(color.R), channel(color.G), channel(color.B)};
     int count = 0;
     for (std::size_t at = 0; at < picture.Pixels.size(); at += Engine::Image::BytesPerPixel) {

@@ -5,6 +5,8 @@
 #include "core/world/ArenaMapFile.h"
 #include "support/TestRuntime.h"
 
+#include <gmock/gmock.h>
+
 #include <fmt/format.h>
 
 #include <map>
@@ -53,7 +55,9 @@ protected:
                     grid.Covers(grid.BrushId) && grid.Covers(grid.IsWater));
     }
 
-    std::size_t IndexOf(GridCell cell) const { return static_cast<std::size_t>(cell.X + cell.Z * grid.Resolution); }
+    std::size_t IndexOf(GridCell cell) const {
+        return static_cast<std::size_t>(cell.X) + static_cast<std::size_t>(cell.Z) * grid.Resolution;
+    }
     float ClearanceAt(Vec2 point) const { return grid.WallClearance[IndexOf(grid.WorldToCell(point).value())]; }
 
     std::vector<Vec2> Cells(bool walkable) const {

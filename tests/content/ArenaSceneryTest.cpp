@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "support/TestRuntime.h"
 
+#include <gmock/gmock.h>
+
 #include <fmt/format.h>
 
 namespace Tarnwick {
@@ -102,7 +104,7 @@ protected:
 TEST_F(ArenaScenerySlow, TheGridLiesOnTheGroundOrTheWaterThatIsDrawn) {
     const Core::QuarnNavGridData& grid = map.NavGrid;
     const auto indexOf = [&](Core::GridCell cell) {
-        return static_cast<std::size_t>(cell.X + cell.Z * grid.Resolution);
+        return static_cast<std::size_t>(cell.X) + static_cast<std::size_t>(cell.Z) * grid.Resolution;
     };
     std::vector<float> surface(grid.CellCount(), -Infinity);
     for (const MeshRenderer* chunk : root->FindDescendant("Terrain")->GetComponentsInChildren<MeshRenderer>()) {

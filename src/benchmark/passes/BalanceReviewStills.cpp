@@ -181,6 +181,7 @@ Engine::Routine BalanceReviewStills::TakeThreatRing() {
                            .Position = ground});
     }
     std::vector<const Core::EnemySimAgent*> shown;
+    shown.reserve(threats.size());
     for (const Core::EnemySimAgent& threat : threats) {
         shown.push_back(&threat);
     }

@@ -217,7 +217,7 @@ struct EnemyClipNames {
 EnemyClipNames ClipNamesOf(const SceneObject& view) {
     const auto* driver = view.GetComponent<Horde::EnemyAnimationDriver>();
     Engine::AnimationPlayer* clips = ClipsOf(view);
-    const auto pick = [&](std::string name, std::string_view keyword) {
+    const auto pick = [&](const std::string& name, std::string_view keyword) -> std::string {
         return name.empty() ? FindClipByKeyword(clips, keyword) : name;
     };
     if (driver == nullptr) {
