@@ -167,6 +167,26 @@ TEST_F(GltfTest, AMeshIsMirroredAndStillFacesForward) {
     }
 }
 
+TEST_F(GltfTest, AMeshFromAFileKeepsWhatSkinningNeedsOnceUploaded) {
+    const auto mesh = Assets.Load<Mesh>("Waver");
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_TRUE(mesh->IsReadable()) << "until the device has a copy";
+    const std::vector<Bounds> boneBounds(mesh->BoneBounds().begin(), mesh->BoneBounds().end());
+    const int bones = mesh->BonesPerVertex();
+
+    mesh->OnUploaded();
+    EXPECT_FALSE(mesh->IsReadable());
+    EXPECT_TRUE(mesh->Data().Positions.empty() && mesh->Data().Weights.empty() && mesh->Data().Indices.empty());
+    EXPECT_EQ(mesh->VertexCount(), 4);
+    EXPECT_EQ(mesh->SubMeshCount(), 2);
+    EXPECT_EQ(mesh->Data().SubMeshes[0].Levels[0].Count, 6U) << "drawing reads the ranges";
+    EXPECT_EQ(mesh->Data().BindPoses.size(), 1U) << "skinning reads the bind poses";
+    EXPECT_EQ(mesh->BonesPerVertex(), bones);
+    ASSERT_EQ(mesh->BoneBounds().size(), boneBounds.size());
+    EXPECT_EQ(mesh->BoneBounds()[0].Max, boneBounds[0].Max) << "culling a skin reads its bones' boxes";
+    EXPECT_LT(mesh->ByteSize(), 100U);
+}
+
 TEST_F(GltfTest, EachCopyOfAModelMovesItsOwnBones) {
     SceneObject* moving = Game.GetScene().Instantiate("Waver");
     SceneObject* still = Game.GetScene().Instantiate("Waver");

@@ -1,5 +1,7 @@
 #include "Studio.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Image.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -325,6 +327,47 @@ TEST_F(RenderSceneSlow, AnEditedMeshIsUploadedAgain) {
     mesh->Edit([](MeshData& data) { data.Colors.assign(3, {1.0f, 0.5f, 1.0f}); });
     Shoot();
     EXPECT_THAT(At({}), Shows({0.0f, 0.5f, 0.0f}));
+}
+
+TEST_F(RenderSceneSlow, FilesLetGoOfTheirBytesOnceUploadedAndStillDraw) {
+    Image picture{1, 2, {}};
+    picture.Pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    Game.WriteAsset("Flag.png", picture.EncodePng());
+    const auto texture = Game.GetAssets().Load<Texture>("Flag");
+    ASSERT_NE(texture, nullptr);
+    texture->SetSampling({TextureFilter::Point});
+    const int mips = texture->MipCount();
+
+    MeshData quad = PrimitiveMesh(Game.GetAssets(), Primitive::Quad)->Data();
+    const auto fromFile = std::make_shared<Mesh>(std::move(quad));
+    fromFile->SetReleasedAfterUpload(true);
+    const int vertices = fromFile->VertexCount();
+    const int triangles = fromFile->TriangleCount();
+    const Bounds bounds = fromFile->LocalBounds();
+    const auto material = Paint(Colors::White);
+    material->SetTexture(BaseMapId, texture);
+    Game.Spawn<MeshRenderer>(fromFile, material).GetTransform().SetLocalScale(Vec3(4.0f));
+    const auto readable = PrimitiveMesh(Game.GetAssets(), Primitive::Quad);
+    Place(Primitive::Quad, Paint(Blue), {3.0f, 3.0f, 0.0f});
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        EXPECT_THAT(At({0.0f, -1.0f, 0.0f}), Shows(Red)) << frame;
+        EXPECT_THAT(At({0.0f, 1.0f, 0.0f}), Shows(Green)) << frame;
+        EXPECT_THAT(At({3.0f, 3.0f, 0.0f}), Shows(Blue)) << frame;
+    }
+    EXPECT_FALSE(fromFile->IsReadable());
+    EXPECT_TRUE(fromFile->Data().Positions.empty() && fromFile->Data().Uvs.empty() && fromFile->Data().Indices.empty());
+    EXPECT_TRUE(fromFile->SubMeshIndices(0).empty());
+    EXPECT_EQ(fromFile->VertexCount(), vertices) << "what culling and the counters read stays";
+    EXPECT_EQ(fromFile->TriangleCount(), triangles);
+    EXPECT_EQ(fromFile->LocalBounds().Min, bounds.Min);
+    EXPECT_EQ(fromFile->LocalBounds().Max, bounds.Max);
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->Bytes().empty());
+    EXPECT_EQ(texture->MipCount(), mips);
+    EXPECT_TRUE(readable->IsReadable()) << "a mesh made in code keeps its data";
+    EXPECT_EQ(readable->Data().Positions.size(), static_cast<std::size_t>(readable->VertexCount()));
 }
 
 TEST_F(RenderSceneSlow, BrokenAndMissingShadersDrawMagentaAndAreLoggedOnce) {
