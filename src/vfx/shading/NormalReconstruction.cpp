@@ -117,7 +117,10 @@ RebuiltMesh BuildNormalMesh(const Engine::Mesh& source, const NormalRecipe& reci
     if (recipe.IncludeOutlineTangents) {
         copy.Tangents = ComputeSmoothOutlineTangents(source);
     }
-    auto built = std::make_shared<const Engine::Mesh>(std::move(copy), RebuiltName(source, recipe));
+    auto rebuilt = std::make_shared<Engine::Mesh>(std::move(copy), RebuiltName(source, recipe));
+    // Nothing reads the copy once it is drawn: the source stays readable for any rebuild that follows.
+    rebuilt->SetReleasedAfterUpload(true);
+    std::shared_ptr<const Engine::Mesh> built = std::move(rebuilt);
 
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
     NormalBuildStats stats{
