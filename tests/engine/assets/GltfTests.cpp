@@ -168,10 +168,13 @@ TEST_F(GltfTest, AMeshIsMirroredAndStillFacesForward) {
 }
 
 TEST_F(GltfTest, AMeshFromAFileKeepsWhatSkinningNeedsOnceUploaded) {
-    const auto mesh = Assets.Load<Mesh>("Waver");
-    ASSERT_NE(mesh, nullptr);
+    SceneObject* waver = Game.GetScene().Instantiate("Waver");
+    ASSERT_NE(waver, nullptr);
+    const auto* skin = waver->GetComponentInChildren<SkinnedMeshRenderer>();
+    const std::shared_ptr<const Mesh> mesh = skin->GetMesh();
     ASSERT_TRUE(mesh->IsReadable()) << "until the device has a copy";
-    const std::vector<Bounds> boneBounds(mesh->BoneBounds().begin(), mesh->BoneBounds().end());
+    ASSERT_EQ(mesh->BoneBounds().size(), 1U);
+    const Bounds boneBounds = mesh->BoneBounds()[0];
     const int bones = mesh->BonesPerVertex();
 
     mesh->OnUploaded();
@@ -180,11 +183,15 @@ TEST_F(GltfTest, AMeshFromAFileKeepsWhatSkinningNeedsOnceUploaded) {
     EXPECT_EQ(mesh->VertexCount(), 4);
     EXPECT_EQ(mesh->SubMeshCount(), 2);
     EXPECT_EQ(mesh->Data().SubMeshes[0].Levels[0].Count, 6U) << "drawing reads the ranges";
-    EXPECT_EQ(mesh->Data().BindPoses.size(), 1U) << "skinning reads the bind poses";
     EXPECT_EQ(mesh->BonesPerVertex(), bones);
-    ASSERT_EQ(mesh->BoneBounds().size(), boneBounds.size());
-    EXPECT_EQ(mesh->BoneBounds()[0].Max, boneBounds[0].Max) << "culling a skin reads its bones' boxes";
+    ASSERT_EQ(mesh->BoneBounds().size(), 1U);
+    EXPECT_EQ(mesh->BoneBounds()[0].Max, boneBounds.Max) << "culling a skin reads its bones' boxes";
     EXPECT_LT(mesh->ByteSize(), 100U);
+
+    waver->GetComponent<AnimationPlayer>()->Play("wave");
+    Game.RunSeconds(1.0f);
+    EXPECT_THAT(TransformPoint(skin->SkinMatrix(0), {-2, 0, 0}), Near(Vec3{-1, 1, 0})) << "skinning reads bind poses";
+    EXPECT_FALSE(skin->WorldBounds().IsEmpty());
 }
 
 TEST_F(GltfTest, EachCopyOfAModelMovesItsOwnBones) {

@@ -2,6 +2,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Image.h"
+#include "engine/assets/Model.h"
+#include "engine/assets/Template.h"
+#include "engine/render/DrawAhead.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -368,6 +371,27 @@ TEST_F(RenderSceneSlow, FilesLetGoOfTheirBytesOnceUploadedAndStillDraw) {
     EXPECT_EQ(texture->MipCount(), mips);
     EXPECT_TRUE(readable->IsReadable()) << "a mesh made in code keeps its data";
     EXPECT_EQ(readable->Data().Positions.size(), static_cast<std::size_t>(readable->VertexCount()));
+}
+
+TEST_F(RenderSceneSlow, WhatIsDrawnAheadIsUploadedButNeverShown) {
+    const auto quad = std::make_shared<Mesh>(PrimitiveMesh(Game.GetAssets(), Primitive::Quad)->Data());
+    quad->SetReleasedAfterUpload(true);
+    auto model = std::make_shared<Model>();
+    model->Nodes.push_back({.Name = "Banner", .Geometry = quad, .Slots = {{"Cloth", Paint(Red)}}});
+    const auto plan =
+        std::make_shared<const Template>(Template{.Name = "Banner", .Scale = Vec3(8.0f), .MountedModel = model});
+    Eye.Background = Blue;
+    const std::size_t roots = Game.GetScene().Roots().size();
+
+    Game.RunFrames(1);
+    DrawAhead(Game.GetScene(), std::array{plan});
+    EXPECT_FALSE(quad->IsReadable()) << "it was drawn, and so uploaded";
+    EXPECT_GE(World.Stats.DrawCalls, 1);
+    Shoot();
+    EXPECT_THAT(At({}), Shows(Blue)) << "the frame shown has none of it";
+    Shoot();
+    EXPECT_EQ(Game.GetScene().Roots().size(), roots);
+    EXPECT_EQ(Game.GetScene().Find("Drawn ahead", Search::IncludeInactive), nullptr);
 }
 
 TEST_F(RenderSceneSlow, BrokenAndMissingShadersDrawMagentaAndAreLoggedOnce) {
