@@ -82,7 +82,7 @@ Bounds PosedBounds(const Renderer& renderer) {
                               ? static_cast<const Engine::SkinnedMeshRenderer*>(&renderer)
                               : nullptr;
     const std::shared_ptr<const Engine::Mesh> mesh = skinned != nullptr ? skinned->GetMesh() : nullptr;
-    if (mesh == nullptr || mesh->BonesPerVertex() == 0) {
+    if (mesh == nullptr || mesh->BonesPerVertex() == 0 || !mesh->IsReadable()) {
         return renderer.WorldBounds();
     }
     const Engine::MeshData& data = mesh->Data();

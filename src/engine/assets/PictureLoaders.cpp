@@ -64,7 +64,9 @@ std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, TextureSpec spec)
     spec.Width = image.Width;
     spec.Height = image.Height;
     spec.Format = TextureFormat::Rgba8;
-    return std::make_shared<Texture>(spec, std::move(image.Pixels));
+    auto texture = std::make_shared<Texture>(spec, std::move(image.Pixels));
+    texture->SetReleasedAfterUpload(true);
+    return texture;
 }
 
 void AddPictureLoaders(AssetStore& assets) {

@@ -17,6 +17,7 @@ std::shared_ptr<Texture> ToDistanceTexture(const Image& image) {
     const TextureSpec spec{.Width = image.Width, .Height = image.Height, .Format = TextureFormat::R8};
     auto texture = std::make_shared<Texture>(spec, std::move(distances));
     texture->SetInterface(true);
+    texture->SetReleasedAfterUpload(true);
     return texture;
 }
 

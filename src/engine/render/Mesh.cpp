@@ -52,6 +52,9 @@ int Mesh::TriangleCount() const {
 }
 
 std::span<const std::uint32_t> Mesh::SubMeshIndices(int subMesh, int level) const {
+    if (_isReleased) {
+        return {};
+    }
     return IndicesOf(_data, _data.SubMeshes[subMesh].Levels[level]);
 }
 
@@ -61,7 +64,20 @@ std::size_t Mesh::ByteSize() const {
                  _data.Weights, _data.BindPoses, _data.Indices);
 }
 
+void Mesh::OnUploaded() const {
+    if (!_releasesAfterUpload || _isReleased) {
+        return;
+    }
+    // Swapping with empty arrays hands the memory back, where clear() would keep it.
+    std::vector<SubMesh> subMeshes = std::move(_data.SubMeshes);
+    std::vector<Mat4> bindPoses = std::move(_data.BindPoses);
+    _data = MeshData{
+        .BindPoses = std::move(bindPoses), .SubMeshes = std::move(subMeshes), .ExplicitBounds = _data.ExplicitBounds};
+    _isReleased = true;
+}
+
 void Mesh::Refresh(IndexRange formerIndices) {
+    _vertexCount = static_cast<int>(_data.Positions.size());
     if (_data.SubMeshes.empty()) {
         _data.SubMeshes.push_back({{AllIndices()}});
     } else if (auto& levels = _data.SubMeshes.front().Levels;

@@ -5,6 +5,7 @@
 #include "engine/render/GpuSlot.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -49,7 +50,9 @@ struct MeshData {
 /// Returns how many vertices got no direction that way, and point up.
 int RecalculateNormals(MeshData& data);
 
-/// Geometry in memory, uploaded when first drawn and again after each change.
+/// Geometry in memory, uploaded when first drawn and again after each change. A mesh read from a file lets go of
+/// its vertex arrays and indices once the graphics device holds them, unless it is kept readable; what drawing,
+/// culling and skinning need afterwards (names, sub-mesh ranges, bind poses, bounds, counts) stays.
 class Mesh {
 public:
     /// Indices, ranges and joints must be in range: loaders check what comes from files.
@@ -58,21 +61,31 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
+    /// Empty arrays once the mesh is no longer readable: ask `IsReadable` before reading vertices.
     const MeshData& Data() const { return _data; }
 
+    /// Whether the vertex arrays and indices are still in memory.
+    bool IsReadable() const { return !_isReleased; }
+    /// Lets go of the arrays after the next upload (or keeps them again), as long as they are still here.
+    void SetReleasedAfterUpload(bool isReleased) { _releasesAfterUpload = isReleased; }
+    /// Called by the graphics device once it holds a copy of this revision.
+    void OnUploaded() const;
+
     /// Rewrites the mesh in place, without allocating: `mesh.Edit([&](MeshData& data) { ... });`.
-    /// A lone sub-mesh that held all the indices still does afterwards.
+    /// A lone sub-mesh that held all the indices still does afterwards. Only a readable mesh can be edited.
     template <typename Editor>
     void Edit(Editor&& editor) {
+        assert(IsReadable());
         const IndexRange allIndices = AllIndices();
         editor(_data);
         Refresh(allIndices);
     }
 
-    int VertexCount() const { return static_cast<int>(_data.Positions.size()); }
+    int VertexCount() const { return _vertexCount; }
     int SubMeshCount() const { return static_cast<int>(_data.SubMeshes.size()); }
     /// At the finest level.
     int TriangleCount() const;
+    /// Empty once the mesh is no longer readable.
     std::span<const std::uint32_t> SubMeshIndices(int subMesh, int level = 0) const;
     std::size_t ByteSize() const;
 
@@ -92,8 +105,12 @@ private:
     void MeasureSkin();
 
     std::string _name;
-    MeshData _data;
+    /// Mutable only so that the device can release it after uploading.
+    mutable MeshData _data;
     Bounds _bounds;
+    int _vertexCount = 0;
+    bool _releasesAfterUpload = false;
+    mutable bool _isReleased = false;
     std::vector<Bounds> _boneBounds;
     int _bonesPerVertex = 0;
     std::uint32_t _revision = 0;

@@ -19,7 +19,7 @@ public:
 
     const RenderTarget& Frame() const { return _frame; }
 
-    void Render(const FrameRequest& request) {
+    void Render(const FrameRequest& request, bool isRehearsal = false) {
         const auto start = std::chrono::steady_clock::now();
         _world.Stats = {};
         _device.BeginFrame();
@@ -31,7 +31,7 @@ public:
         const ShaderClock clock{frozen.value_or(static_cast<float>(request.Time)),
                                 frozen.value_or(static_cast<float>(request.UnscaledTime))};
         _frame.Prepare({.Size = glm::clamp(request.Size, 1, _device.Capabilities().MaxTextureSize)});
-        PaintCameras(clock);
+        PaintCameras(clock, isRehearsal);
 
         _frame.Bind();
         if (_world.MainCamera() == nullptr) {
@@ -47,7 +47,8 @@ public:
     }
 
 private:
-    void PaintCameras(ShaderClock clock) {
+    /// A rehearsal leaves the probe's request for the real frame, and no camera remembers it.
+    void PaintCameras(ShaderClock clock, bool isRehearsal) {
         HandOverPainters();
         if (_world.Cameras().empty()) {
             return;
@@ -57,7 +58,7 @@ private:
         }
 
         SetSrgbWrites(true);
-        if (ReflectionProbe* probe = _world.Probe(); probe != nullptr && probe->TakeRenderRequest()) {
+        if (ReflectionProbe* probe = _world.Probe(); probe != nullptr && !isRehearsal && probe->TakeRenderRequest()) {
             _scenePainter->PaintProbe(*probe, SceneFormat(_device.Capabilities(), true), clock);
         }
         for (const Camera* camera : _world.Cameras()) {
@@ -70,6 +71,11 @@ private:
         }
         _scenePainter->EndFrame();
         SetSrgbWrites(false);
+        if (isRehearsal) {
+            for (auto& [camera, painter] : _cameraPainters) {
+                painter.ForgetHistory();
+            }
+        }
     }
 
     /// The painters of cameras that have gone pass to those that have come, so that a change of scene reuses their
@@ -129,6 +135,10 @@ RenderPipeline::~RenderPipeline() = default;
 
 void RenderPipeline::Render(const FrameRequest& request) {
     _stages->Render(request);
+}
+
+void RenderPipeline::Rehearse(const FrameRequest& request) {
+    _stages->Render(request, true);
 }
 
 void RenderPipeline::Present(IVec2 windowSize) const {

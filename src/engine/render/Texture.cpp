@@ -33,18 +33,32 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, int 
 }
 
 int Texture::MipCount() const {
-    if (!_mips.empty()) {
-        return static_cast<int>(_mips.size()) + 1;
+    if (_suppliedMipLevels > 0) {
+        return _suppliedMipLevels + 1;
     }
     return _hasMips ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_width, _height)))) : 1;
 }
 
+void Texture::OnUploaded() const {
+    if (!_releasesAfterUpload || _isReleased) {
+        return;
+    }
+    // Swapping with empty ones hands the memory back, where clear() would keep it.
+    std::vector<std::uint8_t>().swap(_bytes);
+    std::vector<std::vector<std::uint8_t>>().swap(_mips);
+    _isReleased = true;
+}
+
 std::span<std::uint8_t> Texture::EditBytes() {
+    assert(IsReadable());
     ++_revision;
     return _bytes;
 }
 
 Color Texture::Pixel(int x, int y) const {
+    if (_isReleased) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
     const std::uint8_t* pixel = &_bytes[Offset(x, y)];
     Color color;
     switch (_format) {
@@ -66,7 +80,9 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetMips(std::vector<std::vector<std::uint8_t>> levels) {
+    assert(IsReadable());
     _mips = std::move(levels);
+    _suppliedMipLevels = static_cast<int>(_mips.size());
     for (std::size_t level = 1; level <= _mips.size(); ++level) {
         const std::size_t width = std::max(_width >> level, 1);
         _mips[level - 1].resize(width * std::max(_height >> level, 1) * BytesPerPixel(_format));

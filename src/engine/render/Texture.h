@@ -33,6 +33,7 @@ struct TextureSpec {
 
 /// A picture in memory, uploaded when first drawn and again after each change. Rows are tightly packed and row 0
 /// is v = 0, the bottom. The bytes reach shaders as they are: it is the shader that decodes a colour map.
+/// A picture read from a file lets go of its bytes once the graphics device holds them, unless kept readable.
 class Texture {
 public:
     /// Starts transparent black. Bytes that are given must fill it exactly.
@@ -60,12 +61,21 @@ public:
     bool IsInterface() const { return _isInterface; }
     void SetInterface(bool isInterface) { _isInterface = isInterface; }
 
+    /// Whether the bytes are still in memory.
+    bool IsReadable() const { return !_isReleased; }
+    /// Lets go of the bytes and mips after the next upload (or keeps them again), as long as they are still here.
+    void SetReleasedAfterUpload(bool isReleased) { _releasesAfterUpload = isReleased; }
+    /// Called by the graphics device once it holds a copy of this revision.
+    void OnUploaded() const;
+
+    /// Empty once the picture is no longer readable.
     std::span<const std::uint8_t> Bytes() const { return _bytes; }
-    /// The bytes, to be rewritten before the next frame is drawn.
+    /// The bytes, to be rewritten before the next frame is drawn. Only a readable picture can be edited.
     std::span<std::uint8_t> EditBytes();
 
+    /// Transparent black once the picture is no longer readable.
     Color Pixel(int x, int y) const;
-    /// Byte formats clamp to 0..1 and round; `R8` keeps red only.
+    /// Byte formats clamp to 0..1 and round; `R8` keeps red only. Only a readable picture can be edited.
     void SetPixel(int x, int y, Color color);
 
     /// Levels 1 and up, each half the size of the one before (rounded down, at least 1). The chain may stop early.
@@ -87,8 +97,12 @@ private:
     TextureFormat _format = TextureFormat::Rgba8;
     bool _hasMips = false;
     mutable TextureSampling _sampling;
-    std::vector<std::uint8_t> _bytes;
-    std::vector<std::vector<std::uint8_t>> _mips;
+    /// Mutable only so that the device can release them after uploading.
+    mutable std::vector<std::uint8_t> _bytes;
+    mutable std::vector<std::vector<std::uint8_t>> _mips;
+    int _suppliedMipLevels = 0;
+    bool _releasesAfterUpload = false;
+    mutable bool _isReleased = false;
     int _targetSamples = 0;
     bool _isInterface = false;
     std::uint32_t _revision = 1;

@@ -1,6 +1,11 @@
 #include "game/arena/ArenaGameDirector.h"
 
 #include "core/FrameOrder.h"
+#include "core/horde/EnemyArchetypeId.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Template.h"
+#include "engine/render/DrawAhead.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/GameServices.h"
 #include "game/arena/ArenaScreens.h"
@@ -13,6 +18,8 @@
 #include "game/arena/RunLifecycle.h"
 #include "game/arena/RunRewards.h"
 #include "game/arena/RunUpkeep.h"
+
+#include <fmt/core.h>
 
 namespace Tarnwick::Game {
 
@@ -94,7 +101,23 @@ void ArenaGameDirector::Start() {
     _run->Lifecycle.StartNewRun();
 }
 
+// Every kind of enemy is drawn once before the first wave, so that the first of a kind to walk in costs no more than
+// the next one does.
+void ArenaGameDirector::DrawEnemiesAhead() const {
+    std::vector<std::shared_ptr<const Engine::Template>> enemies;
+    for (int index = 0; index < Core::EnemyArchetypeCount; ++index) {
+        const auto archetype = static_cast<Core::EnemyArchetypeId>(index);
+        enemies.push_back(GetAssets().Load<Engine::Template>(fmt::format("Enemies/Enemy_{}", ToString(archetype))));
+    }
+    Engine::DrawAhead(GetScene(), enemies);
+}
+
 void ArenaGameDirector::Update() {
+    // The arena is shown as soon as it can be, and the frame after it draws the enemies ahead.
+    if (!_hasDrawnAhead && std::exchange(_hasShownArena, true)) {
+        _hasDrawnAhead = true;
+        DrawEnemiesAhead();
+    }
     _run->Show.Hitstop.Tick(GetTime().UnscaledDeltaTime());
     _run->Upkeep.Tick(GetTime().DeltaTime());
     _run->Screens.Refresh();

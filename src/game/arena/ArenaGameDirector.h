@@ -31,10 +31,13 @@ private:
     struct Run;
 
     void Start() override;
+    void DrawEnemiesAhead() const;
     void Update() override;
 
     GameServices& _services;
     std::unique_ptr<Run> _run;
+    bool _hasShownArena = false;
+    bool _hasDrawnAhead = false;
 };
 
 } // namespace Tarnwick::Game

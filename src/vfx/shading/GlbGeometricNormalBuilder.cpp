@@ -61,7 +61,8 @@ bool GlbGeometricNormalBuilder::EnsureCharacterOutlineNormals(MeshRenderer& rend
 }
 
 RebuiltMesh GlbGeometricNormalBuilder::GetOrBuildNormalMesh(const MeshPointer& source, const NormalRecipe& recipe) {
-    if (recipe.Mode == Mode::Off && !recipe.IncludeOutlineTangents) {
+    // A mesh whose vertices are on the graphics card only is drawn as it came.
+    if ((recipe.Mode == Mode::Off && !recipe.IncludeOutlineTangents) || !source->IsReadable()) {
         return {source,
                 {.meshName = source->Name(), .mode = recipe.Mode, .creaseAngleDeg = recipe.Weld.CreaseAngleDeg}};
     }

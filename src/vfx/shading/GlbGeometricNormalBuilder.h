@@ -36,7 +36,7 @@ public:
     /// Gives the renderer a mesh whose tangents are outline normals. False when it has no mesh.
     bool EnsureCharacterOutlineNormals(Engine::MeshRenderer& renderer);
 
-    /// Mode Off without outline tangents gives the source itself.
+    /// Mode Off without outline tangents, or a source that is no longer readable, gives the source itself.
     RebuiltMesh GetOrBuildNormalMesh(const MeshPointer& source, const NormalRecipe& recipe);
 
     /// Forgets renderers. They keep the mesh they show unless `restoreOriginal` is set.

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <cassert>
 #include <chrono>
 
 namespace Tarnwick::VFX {
@@ -70,11 +71,20 @@ void MeasureOutput(const Engine::Mesh& built, NormalBuildStats& stats) {
 } // namespace
 
 bool NeedsNormalReconstruction(const Engine::Mesh& mesh) {
-    return mesh.VertexCount() > 0 &&
+    return mesh.IsReadable() && mesh.VertexCount() > 0 &&
            (!HasNormalForEachVertex(mesh.Data()) || CountValidNormals(mesh.Data()) < mesh.VertexCount() / 2);
 }
 
 MeshNormalAuditInfo AuditMesh(const Engine::Mesh& mesh) {
+    if (!mesh.IsReadable()) {
+        return {
+            .meshName = mesh.Name(),
+            .vertexCount = mesh.VertexCount(),
+            .subMeshCount = mesh.SubMeshCount(),
+            .isReadable = false,
+            .runtimeMemoryBytes = static_cast<std::int64_t>(mesh.ByteSize()),
+        };
+    }
     const Engine::MeshData& data = mesh.Data();
     const int normals = static_cast<int>(data.Normals.size());
     const int validNormals = CountValidNormals(data);
@@ -97,6 +107,7 @@ MeshNormalAuditInfo AuditMesh(const Engine::Mesh& mesh) {
 }
 
 RebuiltMesh BuildNormalMesh(const Engine::Mesh& source, const NormalRecipe& recipe) {
+    assert(source.IsReadable());
     const auto heapBefore = static_cast<std::int64_t>(Engine::HeapBytesInUse());
     const auto started = std::chrono::steady_clock::now();
 
@@ -106,7 +117,10 @@ RebuiltMesh BuildNormalMesh(const Engine::Mesh& source, const NormalRecipe& reci
     if (recipe.IncludeOutlineTangents) {
         copy.Tangents = ComputeSmoothOutlineTangents(source);
     }
-    auto built = std::make_shared<const Engine::Mesh>(std::move(copy), RebuiltName(source, recipe));
+    auto rebuilt = std::make_shared<Engine::Mesh>(std::move(copy), RebuiltName(source, recipe));
+    // Nothing reads the copy once it is drawn: the source stays readable for any rebuild that follows.
+    rebuilt->SetReleasedAfterUpload(true);
+    std::shared_ptr<const Engine::Mesh> built = std::move(rebuilt);
 
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
     NormalBuildStats stats{

@@ -96,6 +96,7 @@ bool NeedsNormalReconstruction(const Engine::Mesh& mesh);
 MeshNormalAuditInfo AuditMesh(const Engine::Mesh& mesh);
 
 /// A copy of `source`, detail levels and skin included, with the normals and tangents that the recipe asks for.
+/// The source must be readable; the copy lets go of its vertices once it is uploaded.
 RebuiltMesh BuildNormalMesh(const Engine::Mesh& source, const NormalRecipe& recipe);
 
 } // namespace Tarnwick::VFX

@@ -167,6 +167,33 @@ TEST_F(GltfTest, AMeshIsMirroredAndStillFacesForward) {
     }
 }
 
+TEST_F(GltfTest, AMeshFromAFileKeepsWhatSkinningNeedsOnceUploaded) {
+    SceneObject* waver = Game.GetScene().Instantiate("Waver");
+    ASSERT_NE(waver, nullptr);
+    const auto* skin = waver->GetComponentInChildren<SkinnedMeshRenderer>();
+    const std::shared_ptr<const Mesh> mesh = skin->GetMesh();
+    ASSERT_TRUE(mesh->IsReadable()) << "until the device has a copy";
+    ASSERT_EQ(mesh->BoneBounds().size(), 1U);
+    const Bounds boneBounds = mesh->BoneBounds()[0];
+    const int bones = mesh->BonesPerVertex();
+
+    mesh->OnUploaded();
+    EXPECT_FALSE(mesh->IsReadable());
+    EXPECT_TRUE(mesh->Data().Positions.empty() && mesh->Data().Weights.empty() && mesh->Data().Indices.empty());
+    EXPECT_EQ(mesh->VertexCount(), 4);
+    EXPECT_EQ(mesh->SubMeshCount(), 2);
+    EXPECT_EQ(mesh->Data().SubMeshes[0].Levels[0].Count, 6U) << "drawing reads the ranges";
+    EXPECT_EQ(mesh->BonesPerVertex(), bones);
+    ASSERT_EQ(mesh->BoneBounds().size(), 1U);
+    EXPECT_EQ(mesh->BoneBounds()[0].Max, boneBounds.Max) << "culling a skin reads its bones' boxes";
+    EXPECT_LT(mesh->ByteSize(), 100U);
+
+    waver->GetComponent<AnimationPlayer>()->Play("wave");
+    Game.RunSeconds(1.0f);
+    EXPECT_THAT(TransformPoint(skin->SkinMatrix(0), {-2, 0, 0}), Near(Vec3{-1, 1, 0})) << "skinning reads bind poses";
+    EXPECT_FALSE(skin->WorldBounds().IsEmpty());
+}
+
 TEST_F(GltfTest, EachCopyOfAModelMovesItsOwnBones) {
     SceneObject* moving = Game.GetScene().Instantiate("Waver");
     SceneObject* still = Game.GetScene().Instantiate("Waver");

@@ -1,5 +1,10 @@
 #include "Studio.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Image.h"
+#include "engine/assets/Model.h"
+#include "engine/assets/Template.h"
+#include "engine/render/DrawAhead.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -325,6 +330,68 @@ TEST_F(RenderSceneSlow, AnEditedMeshIsUploadedAgain) {
     mesh->Edit([](MeshData& data) { data.Colors.assign(3, {1.0f, 0.5f, 1.0f}); });
     Shoot();
     EXPECT_THAT(At({}), Shows({0.0f, 0.5f, 0.0f}));
+}
+
+TEST_F(RenderSceneSlow, FilesLetGoOfTheirBytesOnceUploadedAndStillDraw) {
+    Image picture{1, 2, {}};
+    picture.Pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    Game.WriteAsset("Flag.png", picture.EncodePng());
+    const auto texture = Game.GetAssets().Load<Texture>("Flag");
+    ASSERT_NE(texture, nullptr);
+    texture->SetSampling({TextureFilter::Point});
+    const int mips = texture->MipCount();
+
+    MeshData quad = PrimitiveMesh(Game.GetAssets(), Primitive::Quad)->Data();
+    const auto fromFile = std::make_shared<Mesh>(std::move(quad));
+    fromFile->SetReleasedAfterUpload(true);
+    const int vertices = fromFile->VertexCount();
+    const int triangles = fromFile->TriangleCount();
+    const Bounds bounds = fromFile->LocalBounds();
+    const auto material = Paint(Colors::White);
+    material->SetTexture(BaseMapId, texture);
+    Game.Spawn<MeshRenderer>(fromFile, material).GetTransform().SetLocalScale(Vec3(4.0f));
+    const auto readable = PrimitiveMesh(Game.GetAssets(), Primitive::Quad);
+    Place(Primitive::Quad, Paint(Blue), {3.0f, 3.0f, 0.0f});
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        EXPECT_THAT(At({0.0f, -1.0f, 0.0f}), Shows(Red)) << frame;
+        EXPECT_THAT(At({0.0f, 1.0f, 0.0f}), Shows(Green)) << frame;
+        EXPECT_THAT(At({3.0f, 3.0f, 0.0f}), Shows(Blue)) << frame;
+    }
+    EXPECT_FALSE(fromFile->IsReadable());
+    EXPECT_TRUE(fromFile->Data().Positions.empty() && fromFile->Data().Uvs.empty() && fromFile->Data().Indices.empty());
+    EXPECT_TRUE(fromFile->SubMeshIndices(0).empty());
+    EXPECT_EQ(fromFile->VertexCount(), vertices) << "what culling and the counters read stays";
+    EXPECT_EQ(fromFile->TriangleCount(), triangles);
+    EXPECT_EQ(fromFile->LocalBounds().Min, bounds.Min);
+    EXPECT_EQ(fromFile->LocalBounds().Max, bounds.Max);
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->Bytes().empty());
+    EXPECT_EQ(texture->MipCount(), mips);
+    EXPECT_TRUE(readable->IsReadable()) << "a mesh made in code keeps its data";
+    EXPECT_EQ(readable->Data().Positions.size(), static_cast<std::size_t>(readable->VertexCount()));
+}
+
+TEST_F(RenderSceneSlow, WhatIsDrawnAheadIsUploadedButNeverShown) {
+    const auto quad = std::make_shared<Mesh>(PrimitiveMesh(Game.GetAssets(), Primitive::Quad)->Data());
+    quad->SetReleasedAfterUpload(true);
+    auto model = std::make_shared<Model>();
+    model->Nodes.push_back({.Name = "Banner", .Geometry = quad, .Slots = {{"Cloth", Paint(Red)}}});
+    const auto plan =
+        std::make_shared<const Template>(Template{.Name = "Banner", .Scale = Vec3(8.0f), .MountedModel = model});
+    Eye.Background = Blue;
+    const std::size_t roots = Game.GetScene().Roots().size();
+
+    Game.RunFrames(1);
+    DrawAhead(Game.GetScene(), std::array{plan});
+    EXPECT_FALSE(quad->IsReadable()) << "it was drawn, and so uploaded";
+    EXPECT_GE(World.Stats.DrawCalls, 1);
+    Shoot();
+    EXPECT_THAT(At({}), Shows(Blue)) << "the frame shown has none of it";
+    Shoot();
+    EXPECT_EQ(Game.GetScene().Roots().size(), roots);
+    EXPECT_EQ(Game.GetScene().Find("Drawn ahead", Search::IncludeInactive), nullptr);
 }
 
 TEST_F(RenderSceneSlow, BrokenAndMissingShadersDrawMagentaAndAreLoggedOnce) {

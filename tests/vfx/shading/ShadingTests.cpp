@@ -133,6 +133,24 @@ TEST_F(Shading, AnInkedBodyPutBackOnItsBaseMeshKeepsItsOutlineNormals) {
     EXPECT_THAT(body.GetMesh()->Data().Tangents[0], Near(Vec4(0, 0.70711f, -0.70711f, 1.0f)));
 }
 
+TEST_F(Shading, AMeshAlreadyOnTheGraphicsCardIsDrawnAsItCame) {
+    auto uploaded = std::make_shared<Engine::Mesh>(Source->Data(), "Uploaded");
+    uploaded->SetReleasedAfterUpload(true);
+    uploaded->OnUploaded();
+    Source = uploaded;
+    const MeshRenderer& body = AddBody("Body");
+    EXPECT_FALSE(NeedsNormalReconstruction(*uploaded));
+    EXPECT_EQ(AuditMesh(*uploaded).vertexCount, 7);
+    EXPECT_FALSE(AuditMesh(*uploaded).isReadable);
+    Ink.ApplyToCharacterHierarchy(Root);
+    EXPECT_EQ(body.GetMesh(), uploaded);
+
+    const auto [copy, stats] = BuildNormalMesh(*Fold(), {.IncludeOutlineTangents = true});
+    copy->OnUploaded();
+    EXPECT_FALSE(copy->IsReadable()) << "nothing reads a rebuilt copy once it is drawn";
+    EXPECT_EQ(copy->VertexCount(), 7);
+}
+
 TEST_F(Shading, NothingIsKeptOfAModelThatHasGone) {
     AddBody("Body");
     Ink.ApplyToCharacterHierarchy(Root);

@@ -176,7 +176,10 @@ std::shared_ptr<Mesh> ReadMesh(GltfDocument& document, int mesh, std::vector<Mat
     for (const tinygltf::Primitive& primitive : source.primitives) {
         reader.AddPrimitive(primitive);
     }
-    return std::make_shared<Mesh>(std::move(reader).Finish(), source.name);
+    auto read = std::make_shared<Mesh>(std::move(reader).Finish(), source.name);
+    // The file can give it again: once uploaded, main memory need not.
+    read->SetReleasedAfterUpload(true);
+    return read;
 }
 
 } // namespace Tarnwick::Engine::Gltf

@@ -59,6 +59,7 @@ void GpuMesh::Refresh(const Mesh& mesh) {
     }
     Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::span(data.Indices), usage);
     _revision = mesh.Revision();
+    mesh.OnUploaded();
 }
 
 } // namespace Tarnwick::Engine

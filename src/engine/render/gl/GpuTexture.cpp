@@ -98,6 +98,7 @@ void GpuTexture::Upload(const Texture& texture) {
     }
     _applied.reset();
     _revision = texture.Revision();
+    texture.OnUploaded();
 }
 
 } // namespace Tarnwick::Engine
