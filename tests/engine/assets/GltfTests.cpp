@@ -167,16 +167,26 @@ TEST_F(GltfTest, AMeshIsMirroredAndStillFacesForward) {
     }
 }
 
-TEST_F(GltfTest, AMeshFromAFileKeepsWhatSkinningNeedsOnceUploaded) {
+TEST_F(GltfTest, ASkinFromAFileStaysReadableOnceUploaded) {
     SceneObject* waver = Game.GetScene().Instantiate("Waver");
     ASSERT_NE(waver, nullptr);
     const auto* skin = waver->GetComponentInChildren<SkinnedMeshRenderer>();
     const std::shared_ptr<const Mesh> mesh = skin->GetMesh();
-    ASSERT_TRUE(mesh->IsReadable()) << "until the device has a copy";
+    mesh->OnUploaded();
+    EXPECT_TRUE(mesh->IsReadable()) << "its posed shape is measured for framing";
+    EXPECT_EQ(mesh->Data().Positions.size(), 4U);
+}
+
+TEST_F(GltfTest, AMeshLetGoOfKeepsWhatSkinningNeeds) {
+    SceneObject* waver = Game.GetScene().Instantiate("Waver");
+    ASSERT_NE(waver, nullptr);
+    const auto* skin = waver->GetComponentInChildren<SkinnedMeshRenderer>();
+    const std::shared_ptr<Mesh> mesh = std::const_pointer_cast<Mesh>(skin->GetMesh());
     ASSERT_EQ(mesh->BoneBounds().size(), 1U);
     const Bounds boneBounds = mesh->BoneBounds()[0];
     const int bones = mesh->BonesPerVertex();
 
+    mesh->SetReleasedAfterUpload(true);
     mesh->OnUploaded();
     EXPECT_FALSE(mesh->IsReadable());
     EXPECT_TRUE(mesh->Data().Positions.empty() && mesh->Data().Weights.empty() && mesh->Data().Indices.empty());

@@ -177,8 +177,9 @@ std::shared_ptr<Mesh> ReadMesh(GltfDocument& document, int mesh, std::vector<Mat
         reader.AddPrimitive(primitive);
     }
     auto read = std::make_shared<Mesh>(std::move(reader).Finish(), source.name);
-    // The file can give it again: once uploaded, main memory need not.
-    read->SetReleasedAfterUpload(true);
+    // The file can give it again: once uploaded, main memory need not. A skin is the exception: its posed
+    // shape is measured to frame it and to rebuild its normals, and skins are few and small beside the scenery.
+    read->SetReleasedAfterUpload(read->BonesPerVertex() == 0);
     return read;
 }
 
