@@ -50,6 +50,8 @@ public:
     /// Clears the field and begins wave 1.
     void StartNewRun();
     void ClearAllVisuals() { _views.Clear(); }
+    /// Puts a view of every kind of enemy under `stage`, to be drawn ahead.
+    void BuildEveryKind(Engine::SceneObject& stage) const { _views.BuildEveryKind(stage); }
     /// Brings every view up to date without stepping anything else, for a still picture.
     void SyncViewsImmediateForQa(Vec2 playerPos);
 

@@ -64,6 +64,46 @@ TEST_F(EnemyViews, APlainEnemyLeavesAShardAndItsViewServesTheNextWithNothingLeft
     EXPECT_EQ(Host.DeathGhosts().ActiveCount(), 0);
 }
 
+int CountObjects(std::span<Engine::SceneObject* const> objects) {
+    int count = 0;
+    for (const Engine::SceneObject* object : objects) {
+        count += 1 + CountObjects(object->Children());
+    }
+    return count;
+}
+
+TEST_F(EnemyViews, EveryKindIsBuiltAheadWithItsOverlaysAndLeavesNothingBehind) {
+    Game.RunFrames();
+    const int before = CountObjects(Game.GetScene().Roots());
+    Engine::SceneObject& stage = Game.GetScene().CreateObject("Stage");
+    stage.GetTransform().SetPosition({4.0f, 0.0f, 2.0f});
+    Host.BuildEveryKind(stage);
+
+    ASSERT_EQ(stage.Children().size(), 3u * Core::EnemyArchetypeCount);
+    for (std::size_t index = 0; index < stage.Children().size(); ++index) {
+        const Engine::SceneObject& view = *stage.Children()[index];
+        EXPECT_TRUE(view.IsActive()) << view.Name();
+        EXPECT_EQ(ToGround(view.GetTransform().Position()), Vec2(4.0f, 2.0f)) << view.Name();
+        const auto shows = [&view](const char* overlay) {
+            const Engine::SceneObject* child = view.FindChild(overlay);
+            return child != nullptr && child->IsActive();
+        };
+        switch (index % 3) {
+        case 1: EXPECT_TRUE(shows("GloomMarker")) << view.Name(); break;
+        case 2: EXPECT_TRUE(shows("ShieldDome") && shows("EliteAura")) << view.Name(); break;
+        default: EXPECT_FALSE(shows("ShieldDome")) << view.Name();
+        }
+    }
+
+    stage.Destroy();
+    Game.RunFrames();
+    EXPECT_EQ(CountObjects(Game.GetScene().Roots()), before);
+    const Core::EnemySimAgent& first = Spawn(MeleeMinion, {3, 0});
+    SyncFrames(1);
+    EXPECT_EQ(CountObjects(Game.GetScene().Roots()), before + 1 + CountObjects(ViewOf(first).Children()))
+        << "the pool was left as it was, and the first of a kind still gets a view of its own";
+}
+
 TEST_F(EnemyViews, ABossShowsAtAnyDistanceAndStaysForItsDeath) {
     const Core::EnemySimAgent& boss = Spawn(MiniBossDrevik, {60, 0});
     const Core::EnemySimAgent& minion = Spawn(MeleeMinion, {46.1f, 0});

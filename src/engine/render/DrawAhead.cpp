@@ -17,20 +17,29 @@ constexpr float Distance = 12.0f;
 } // namespace
 
 void DrawAhead(Scene& scene, std::span<const std::shared_ptr<const Template>> plans) {
+    if (plans.empty()) {
+        return;
+    }
+    DrawAhead(scene, [&scene, plans](SceneObject& stage) {
+        // Two of each, since a batch of several may take another variant than a lone one.
+        for (const std::shared_ptr<const Template>& plan : plans) {
+            for (int copy = 0; copy < 2 && plan; ++copy) {
+                scene.Instantiate(*plan, &stage);
+            }
+        }
+    });
+}
+
+void DrawAhead(Scene& scene, const std::function<void(SceneObject& stage)>& build) {
     const Context& context = scene.GetContext();
     const Camera* eye = context.Render.MainCamera();
-    if (context.Pipeline == nullptr || eye == nullptr || plans.empty()) {
+    if (context.Pipeline == nullptr || eye == nullptr) {
         return;
     }
     const Transform& view = eye->GetTransform();
     SceneObject& stage = scene.CreateObject("Drawn ahead");
     stage.GetTransform().SetPosition(view.Position() + view.Forward() * Distance);
-    // Two of each, since a batch of several may take another variant than a lone one.
-    for (const std::shared_ptr<const Template>& plan : plans) {
-        for (int copy = 0; copy < 2 && plan; ++copy) {
-            scene.Instantiate(*plan, &stage);
-        }
-    }
+    build(stage);
     context.Pipeline->Rehearse(
         {{context.Display.Width(), context.Display.Height()}, context.Time.Now(), context.Time.UnscaledNow()});
     // Out of sight at once: the destruction waits for the end of the frame.

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
 namespace Tarnwick::Engine {
 
 class Scene;
+class SceneObject;
 struct Template;
 
 /// Uploads what the plans draw, and has the driver finish every shader that they use with the frame's own target and
 /// state, by drawing two copies of each once in front of the main camera. That frame is drawn over before it is shown,
 /// and the copies are gone by the end of this one. Does nothing when nothing is drawn or there is no main camera.
 void DrawAhead(Scene& scene, std::span<const std::shared_ptr<const Template>> plans);
+/// The same for what `build` puts under the stage, which stands in view on the camera's line of sight.
+void DrawAhead(Scene& scene, const std::function<void(SceneObject& stage)>& build);
 
 } // namespace Tarnwick::Engine

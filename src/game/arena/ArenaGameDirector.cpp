@@ -1,9 +1,9 @@
 #include "game/arena/ArenaGameDirector.h"
 
 #include "core/FrameOrder.h"
-#include "core/horde/EnemyArchetypeId.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -18,8 +18,9 @@
 #include "game/arena/RunLifecycle.h"
 #include "game/arena/RunRewards.h"
 #include "game/arena/RunUpkeep.h"
+#include "horde/HordeSimulationManager.h"
+#include "vfx/combat/CuratedVfxId.h"
 
-#include <fmt/core.h>
 
 namespace Tarnwick::Game {
 
@@ -101,22 +102,34 @@ void ArenaGameDirector::Start() {
     _run->Lifecycle.StartNewRun();
 }
 
-// Every kind of enemy is drawn once before the first wave, so that the first of a kind to walk in costs no more than
-// the next one does.
-void ArenaGameDirector::DrawEnemiesAhead() const {
-    std::vector<std::shared_ptr<const Engine::Template>> enemies;
-    for (int index = 0; index < Core::EnemyArchetypeCount; ++index) {
-        const auto archetype = static_cast<Core::EnemyArchetypeId>(index);
-        enemies.push_back(GetAssets().Load<Engine::Template>(fmt::format("Enemies/Enemy_{}", ToString(archetype))));
+// Every kind of enemy and every authored effect is drawn once before the first wave, so that the first of a kind to
+// walk in, or the first blast, costs no more than the next one does.
+void ArenaGameDirector::DrawAhead() const {
+    std::vector<std::shared_ptr<const Engine::Template>> effects;
+    for (std::size_t index = 0; index < VFX::CuratedVfxNames.size(); ++index) {
+        effects.push_back(
+            GetAssets().Load<Engine::Template>(VFX::TemplatePathOf(static_cast<VFX::CuratedVfxId>(index))));
     }
-    Engine::DrawAhead(GetScene(), enemies);
+    Engine::DrawAhead(GetScene(), [&](Engine::SceneObject& stage) {
+        Stage().Enemies.BuildEveryKind(stage);
+        for (const std::shared_ptr<const Engine::Template>& effect : effects) {
+            if (effect) {
+                Engine::SceneObject& copy = GetScene().Instantiate(*effect, &stage);
+                // A short burst, so that the particles have something to draw.
+                copy.ForEachComponentInChildren<Engine::ParticleSystem>([](Engine::ParticleSystem& system) {
+                    system.Play();
+                    system.Simulate(0.1f);
+                });
+            }
+        }
+    });
 }
 
 void ArenaGameDirector::Update() {
     // The arena is shown as soon as it can be, and the frame after it draws the enemies ahead.
     if (!_hasDrawnAhead && std::exchange(_hasShownArena, true)) {
         _hasDrawnAhead = true;
-        DrawEnemiesAhead();
+        DrawAhead();
     }
     _run->Show.Hitstop.Tick(GetTime().UnscaledDeltaTime());
     _run->Upkeep.Tick(GetTime().DeltaTime());

@@ -31,7 +31,7 @@ private:
     struct Run;
 
     void Start() override;
-    void DrawEnemiesAhead() const;
+    void DrawAhead() const;
     void Update() override;
 
     GameServices& _services;

@@ -19,6 +19,22 @@ std::string ViewName(Core::EnemyArchetypeId archetype) {
     return fmt::format("Enemy_{}", ToString(archetype));
 }
 
+/// The looks that take other shaders or passes: a pair of plain ones, since a batch may take another variant than a
+/// lone body, one hit and marked by Gloom, and a shielded elite with its aura and dome.
+std::array<Core::EnemySimAgent, 3> RehearsalAgents(Core::EnemyArchetypeId archetype, Vec2 where) {
+    Core::EnemySimAgent plain{.Alive = true, .Def = Core::EnemyArchetypeDefinition::CreatePreset(archetype)};
+    plain.Position = where;
+    plain.Hp = plain.MaxHp = plain.Def.BaseHp;
+    plain.RevealRemaining = 1.0f;
+    Core::EnemySimAgent marked = plain;
+    marked.HitFlashRemaining = 1.0f;
+    marked.GloomRemaining = Core::EnemySimAgent::GloomDuration;
+    Core::EnemySimAgent elite = plain;
+    elite.Elite = Core::EliteModifier::Shielded;
+    elite.Shield = elite.MaxHp;
+    return {plain, marked, elite};
+}
+
 } // namespace
 
 EnemyViewRegistry::EnemyViewRegistry(Engine::SceneObject& parent, const Battlefield& field,
@@ -80,6 +96,19 @@ void EnemyViewRegistry::Sync(Core::EnemyList agents, Vec2 playerPos, float dt) {
     }
 }
 
+void EnemyViewRegistry::BuildEveryKind(Engine::SceneObject& stage) const {
+    const Vec2 where = ToGround(stage.GetTransform().Position());
+    for (int index = 0; index < Core::EnemyArchetypeCount; ++index) {
+        const auto archetype = static_cast<Core::EnemyArchetypeId>(index);
+        const std::shared_ptr<const Engine::Template>& plan = _kinds[static_cast<std::size_t>(archetype)].Plan;
+        for (const Core::EnemySimAgent& agent : RehearsalAgents(archetype, where)) {
+            Engine::SceneObject& object =
+                plan ? stage.GetScene().Instantiate(*plan, &stage) : CreateCapsule(archetype, stage);
+            object.AddComponent<EnemyVisualView>(_services).Bind(agent);
+        }
+    }
+}
+
 EnemyVisualView* EnemyViewRegistry::Find(int enemyId) const {
     const auto found = std::ranges::lower_bound(_bound, enemyId, {}, &BoundView::EnemyId);
     return found != _bound.end() && found->EnemyId == enemyId ? found->View : nullptr;
@@ -93,13 +122,14 @@ EnemyVisualView& EnemyViewRegistry::RentView(Core::EnemyArchetypeId archetype) {
         return view;
     }
     Engine::SceneObject& object =
-        kind.Plan ? _parent.GetScene().Instantiate(*kind.Plan, &_parent) : CreateCapsule(archetype);
+        kind.Plan ? _parent.GetScene().Instantiate(*kind.Plan, &_parent) : CreateCapsule(archetype, _parent);
     return object.AddComponent<EnemyVisualView>(_services);
 }
 
-Engine::SceneObject& EnemyViewRegistry::CreateCapsule(Core::EnemyArchetypeId archetype) const {
-    Engine::AssetStore& assets = _parent.GetScene().GetContext().Assets;
-    Engine::SceneObject& capsule = _parent.CreateChild(ViewName(archetype));
+Engine::SceneObject& EnemyViewRegistry::CreateCapsule(Core::EnemyArchetypeId archetype,
+                                                      Engine::SceneObject& parent) const {
+    Engine::AssetStore& assets = parent.GetScene().GetContext().Assets;
+    Engine::SceneObject& capsule = parent.CreateChild(ViewName(archetype));
     capsule.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveMesh(assets, Engine::Primitive::Capsule),
                                                Engine::Material::Create(assets, Engine::EngineShaders::Lit));
     return capsule;

@@ -21,6 +21,9 @@ public:
     /// The view stays for its death clip, and is then put away.
     void PlayDeathOf(int enemyId);
     void Clear();
+    /// Builds views of every kind under `stage` as a wave does, plain, hit and marked, and as a shielded elite, to be
+    /// drawn once in a frame that is never shown. They go with the stage, and the pool is left as it was.
+    void BuildEveryKind(Engine::SceneObject& stage) const;
 
     void Sync(Core::EnemyList agents, Vec2 playerPos, float dt);
     /// Null for an enemy that has none, or has died.
@@ -44,7 +47,7 @@ private:
     };
 
     EnemyVisualView& RentView(Core::EnemyArchetypeId archetype);
-    Engine::SceneObject& CreateCapsule(Core::EnemyArchetypeId archetype) const;
+    Engine::SceneObject& CreateCapsule(Core::EnemyArchetypeId archetype, Engine::SceneObject& parent) const;
     EnemyVisualView* Release(int enemyId);
     void PutAway(EnemyVisualView& view);
     Kind& KindOf(Core::EnemyArchetypeId archetype) { return _kinds[static_cast<std::size_t>(archetype)]; }
