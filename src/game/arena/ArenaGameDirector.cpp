@@ -21,7 +21,6 @@
 #include "horde/HordeSimulationManager.h"
 #include "vfx/combat/CuratedVfxId.h"
 
-
 namespace Tarnwick::Game {
 
 /// Each part subscribes to what it answers as it is built, and so after the stage's own components have.
