@@ -1,13 +1,17 @@
 #include "benchmark/TestHarness.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "game/arena/ArenaScreens.h"
 #include "ui/hud/GameplayHUD.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Testing::TestHarness;
 
@@ -57,6 +61,61 @@ TEST(PlainBenchmark, ShowsTheHudOfTheChampionWhereHeIsStaged) {
     const UI::GameplayHUD& hud = game.GetScene().FindComponent<ArenaGameDirector>()->Screens().Hud;
     EXPECT_EQ(hud.Find("ZarnArrow")->Placement().AnchorMin, Vec2(0.5f));
     EXPECT_FALSE(hud.Find("FountainHintPill")->IsActive());
+}
+
+/// The sun's shadows and the anti-aliasing as the report tells them, which it reads back from the renderer.
+std::string RenderingIn(const Json& report) {
+    return fmt::format(
+        "{} px, {} cascades, {:.1f} m, biases {:.2f} {:.2f}, {} {}; {}x, {} {}",
+        report["mainLightShadowmapResolution"].Integer().value_or(0),
+        report["shadowCascadeCount"].Integer().value_or(0), report["shadowDistance"].Number().value_or(0),
+        report["shadowDepthBias"].Number().value_or(0), report["shadowNormalBias"].Number().value_or(0),
+        report["sunShadowType"].String().value_or(""), report["softShadowQuality"].String().value_or(""),
+        report["msaaSampleCount"].Integer().value_or(0), report["cameraAntialiasing"].String().value_or(""),
+        report["cameraAntialiasingQuality"].String().value_or(""));
+}
+
+TEST(PlainBenchmark, EachRenderOptionReachesTheRendererAndItsReport) {
+    struct Case {
+        std::vector<std::string> Options;
+        std::string_view Rendering;
+        std::string_view Terrain;
+        bool ProbeAndEveryMapCaster;
+    };
+    // The first run leaves every option at the harness's own baseline.
+    const Case cases[] = {
+        {{},
+         "2048 px, 2 cascades, 56.0 m, biases 0.25 0.40, Soft Low; 4x, None High",
+         "trilinear=1, bilinear=0, mipmaps=1, aniso=[8..8]",
+         false},
+        {{"-quarnShadowRes=1024", "-quarnCascades=3", "-quarnShadowDist=40", "-quarnShadowDepthBias=0.6",
+          "-quarnShadowNormalBias=0.9", "-quarnSoftShadow=off", "-quarnShadowCastMode=all_env", "-quarnReflProbe=1",
+          "-quarnTexFilter=baseline", "-quarnAaMode=msaa2"},
+         "1024 px, 3 cascades, 40.0 m, biases 0.60 0.90, Hard Default; 2x, None High",
+         "trilinear=0, bilinear=1, mipmaps=1, aniso=[1..1]",
+         true},
+        {{"-quarnSoftShadow=high", "-quarnTexFilter=trilinear_aniso16", "-quarnAaMode=smaa_high"},
+         "2048 px, 2 cascades, 56.0 m, biases 0.25 0.40, Soft High; 1x, Smaa High",
+         "trilinear=1, bilinear=0, mipmaps=1, aniso=[16..16]",
+         false},
+    };
+    for (const Case& expected : cases) {
+        TestHarness game(TestHarness::Pictures::None);
+        std::vector<std::string> options{"-quarnSkipPerf", "-quarnSkipMotion"};
+        options.insert(options.end(), expected.Options.begin(), expected.Options.end());
+        ASSERT_EQ(game.RunHarness(options), 0);
+        EXPECT_THAT(game.Problems(), IsEmpty());
+
+        const Json report = game.Report(ReportFile);
+        EXPECT_EQ(RenderingIn(report), expected.Rendering);
+        EXPECT_THAT(std::string(report["texTerrain"].String().value_or("")), HasSubstr(expected.Terrain));
+        const Engine::ShadowSettings& shadows = game.GetContext().Render.Settings.Shadows;
+        EXPECT_EQ(report["mainLightShadowmapResolution"].Integer(), shadows.MapResolution);
+        EXPECT_EQ(report["shadowCascadeCount"].Integer(), shadows.CascadeCount);
+        EXPECT_EQ(game.GetScene().Find("Stage4_StaticReflectionProbe") != nullptr, expected.ProbeAndEveryMapCaster);
+        const auto map = game.GetScene().Find("QuarnmoorMap")->GetComponentsInChildren<Engine::MeshRenderer>();
+        EXPECT_EQ(std::ranges::all_of(map, &Engine::Renderer::CastsShadows), expected.ProbeAndEveryMapCaster);
+    }
 }
 
 } // namespace
