@@ -139,5 +139,15 @@ TEST(RepeatableViews, ReportsNoStillsWhenTheFiltersSelectNothing) {
     EXPECT_EQ(report["totalImagesCaptured"].Integer(), 0);
 }
 
+TEST(RepeatableViews, ScalesTheChampionsModelWhenAsked) {
+    TestHarness game(TestHarness::Pictures::None);
+    ASSERT_EQ(
+        game.RunHarness({"-quarnQa0Repro", "-quarnQaReproPasses=1", "-quarnQaViews=V99", "-quarnZarnVisualScale=1.3"}),
+        0);
+    const Engine::SceneObject* visual = game.GetScene().Find("ZarnPlayer")->FindChild("ZarnVisual");
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->GetTransform().LocalScale(), Vec3(1.3f));
+}
+
 } // namespace
 } // namespace Tarnwick::Game
