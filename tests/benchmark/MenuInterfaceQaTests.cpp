@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "benchmark/TestHarness.h"
 #include "engine/assets/Template.h"
+#include "engine/platform/Display.h"
 #include "game/SceneNames.h"
 
 #include <gmock/gmock.h>
@@ -8,9 +9,11 @@
 namespace Tarnwick::Game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Testing::TestHarness;
 
 constexpr std::string_view ReportFile = "step6_ui_qa_report.json";
@@ -82,14 +85,44 @@ TEST(MenuInterfaceQaSlow, ChecksTheMenuOnProgressOfItsOwnAndLeavesThePlayersAlon
     EXPECT_TRUE(game.HasLogged("[Step6UiQa] COMPLETE passed=True shots=10 lazy=(0,0,0)"));
 }
 
-TEST(MenuInterfaceQa, FailsWithoutAMenuAndStillClearsUpItsProgress) {
-    TestHarness game(TestHarness::Pictures::None, Testing::AssetSource::Scratch);
-    game.GetAssets().Put(std::string("Scenes/") + MainMenuScene, std::make_shared<Engine::SceneFile>());
-    EXPECT_EQ(game.RunHarness({"-quarnZarnStep6UiQa"}), 1);
-    EXPECT_THAT(game.Problems(), ElementsAre("[Step6UiQa] MainMenuController not found.",
-                                             HasSubstr("MainMenuController not found — aborting")));
-    EXPECT_THAT(game.Files(), IsEmpty());
-    EXPECT_FALSE(game.Services().SkinProgression.IsInIsolatedTestSession());
+TEST(MenuInterfaceQa, FailsWithoutAWorkingMenuAndStillClearsUpItsProgress) {
+    // A menu whose object is switched off never starts, and so never builds its screens.
+    const Engine::Template idleMenu{
+        .Name = "Menu", .Active = false, .Components = {Json::Object{{"Type", "MainMenuController"}}}};
+    for (const auto& [name, objects] : {std::pair{"no menu", std::vector<Engine::Template>{}},
+                                        std::pair{"a menu without its screens", std::vector{idleMenu}}}) {
+        TestHarness game(TestHarness::Pictures::None, Testing::AssetSource::Scratch);
+        game.GetAssets().Put(std::string("Scenes/") + MainMenuScene, std::make_shared<Engine::SceneFile>(objects));
+        EXPECT_EQ(game.RunHarness({"-quarnZarnStep6UiQa"}), 1) << name;
+        EXPECT_THAT(game.Problems(), ElementsAre("[Step6UiQa] MainMenuController not found.",
+                                                 HasSubstr("MainMenuController not found — aborting")))
+            << name;
+        EXPECT_THAT(game.Files(), IsEmpty()) << name;
+        EXPECT_FALSE(game.Services().SkinProgression.IsInIsolatedTestSession()) << name;
+    }
+}
+
+TEST(MenuInterfaceQa, AsksForItsWindowAgainOnceTheArenaHasAppliedThePlayersDisplay) {
+    TestHarness game(TestHarness::Pictures::None);
+    // In a window of its own, the game starts in the menu, and the arena applies the player's display settings (the
+    // whole screen, here 640 x 480) when it starts.
+    game.Platform().IsBatch = false;
+    game.LoadMenu();
+    ASSERT_NE(game.GetContext().Display.Size(), (Engine::Resolution{800, 600}));
+
+    std::vector<Engine::Resolution> arenaSizes;
+    ASSERT_EQ(game.RunHarness({"-quarnZarnStep6UiQa", "-quarnWidth=800", "-quarnHeight=600"},
+                              [&] {
+                                  if (game.GetScene().Name() == ArenaScene) {
+                                      arenaSizes.push_back(game.GetContext().Display.Size());
+                                  }
+                              }),
+              0);
+    ASSERT_THAT(arenaSizes, Not(IsEmpty()));
+    EXPECT_THAT(arenaSizes, Contains(Engine::Resolution{640, 480})) << "the arena put the player's window back";
+    EXPECT_EQ(arenaSizes.back(), (Engine::Resolution{800, 600}));
+    EXPECT_EQ(game.GetContext().Display.Mode(), Engine::WindowMode::Windowed);
+    EXPECT_TRUE(game.HasLogged("[Step6UiQa] COMPLETE"));
 }
 
 } // namespace
