@@ -13,6 +13,19 @@ using Testing::TestHarness;
 
 constexpr std::string_view ReportFile = "phase7d_showcase_meta.json";
 
+/// How much of a band of the picture, from `fromX` to `toX` and below its top quarter, is the blue-green of water.
+float WaterShare(const Engine::Image& picture, int fromX, int toX) {
+    int water = 0;
+    int all = 0;
+    for (int y = 0; y < picture.Height * 3 / 4; ++y) {
+        for (int x = fromX; x < toX; ++x, ++all) {
+            const Color pixel = picture.Pixel(x, y);
+            water += pixel.B > pixel.R + 0.2f && pixel.G > pixel.R + 0.12f ? 1 : 0;
+        }
+    }
+    return static_cast<float>(water) / static_cast<float>(std::max(all, 1));
+}
+
 TEST(EnvironmentLandmarksSlow, PhotographsEveryLandmarkInItsLightAndCountsWhatItCost) {
     TestHarness game;
     ASSERT_EQ(game.RunHarness({"-quarnPhase7dShowcase"}), 0);
@@ -46,6 +59,12 @@ TEST(EnvironmentLandmarksSlow, PhotographsEveryLandmarkInItsLightAndCountsWhatIt
         EXPECT_TRUE(Testing::ShowsAScene(game.Still("stills/" + id + ".png"))) << id;
     }
     EXPECT_GT(litAtNight, 0);
+
+    // The view up the mid lane has a river on either side of it.
+    const Engine::Image midLane = game.Still("stills/S01_MidLane_BothRivers_Day.png");
+    const int third = midLane.Width / 3;
+    EXPECT_GT(WaterShare(midLane, 0, third), 0.01f) << "the river to the north-west";
+    EXPECT_GT(WaterShare(midLane, 2 * third, midLane.Width), 0.01f) << "the river to the south-east";
 
     // The stills of the scenery alone hide the fog of war, and it comes back afterwards.
     EXPECT_NE(game.GetContext().Render.Globals.GetVector(VFX::EnvironmentGlobals::FowParams), Vec4(0.0f));

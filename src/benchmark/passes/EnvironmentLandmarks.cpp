@@ -105,6 +105,15 @@ constexpr Focus Above(Anchor anchor, float lift = 0.0f) {
     return {.From = anchor, .Lift = lift};
 }
 
+/// How a shot is fitted to the picture that it is taken in.
+enum class Fit : std::uint8_t {
+    AsAsked,
+    /// Drawn back, where it must be, until the red turret shows from its base to its crown.
+    WholeRedTurret,
+    /// Seeing as much across a narrow picture as across a wide one.
+    WideAcross,
+};
+
 struct LandmarkShot {
     std::string_view Id;
     NamedLight Light;
@@ -114,8 +123,7 @@ struct LandmarkShot {
     float Distance;
     float FovDeg;
     bool ShowsHud = false;
-    /// Drawn back, where it must be, until the turret shows from its base to its crown.
-    bool WholeTurret = false;
+    Fit Framing = Fit::AsAsked;
 };
 
 constexpr Vec2 MapCentre{};
@@ -130,7 +138,10 @@ constexpr Vec2 SouthBase{-96.0f, -96.0f};
 
 // In the order of capture.
 constexpr LandmarkShot Shots[] = {
-    {"S01_MidLane_BothRivers_Day", Day, AboveGround({6.0f, 5.5f}, MapCentre, 0.5f), 28, 38, 15.8f, 40},
+    // The two rivers rise at the waterfalls on either side of the plaza, some 15 m off the lane: the view up the lane
+    // takes them in from 35 m away, and as far across in a narrow picture as in a wide one.
+    {"S01_MidLane_BothRivers_Day", Day, AboveGround({6.0f, 5.5f}, MapCentre, 0.5f), 28, 38, 35, 40, false,
+     Fit::WideAcross},
     {"S02_MidSE_Cascade_Close_Day", Day, AboveGround(CascadeSE, CascadeSEGround, 1.2f), 36, 42, 14.2f, 38},
     {"S03_MidSE_Cascade_Night", Night, AboveGround(CascadeSE, CascadeSEGround, 1.2f), 36, 42, 14.2f, 38},
     {"S04_MidNW_River_Braziers_Day", Day, AboveGround(RiverNW, RiverNW, 0.5f), 46, 20, 19.5f, 38},
@@ -148,8 +159,10 @@ constexpr LandmarkShot Shots[] = {
     {"S16_TurretBlue_Night", Night, Above(Anchor::BlueTurret, 3.6f), 26, 36, 12.2f, 36},
     {"S17_MobaComplete_HUD_Day", Day, AboveGround(MapCentre, MapCentre, 0.0f), 56, 15, 22, 38, true},
     {"S18_MidSE_MobaOverview_Day", Day, AboveGround({13.2f, -7.2f}, CascadeSEGround, 0.5f), 46, 36, 21.5f, 38},
-    {"S19_TurretRed_FullCrown_Day", Day, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38, false, true},
-    {"S20_TurretRed_FullCrown_Night", Night, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38, false, true},
+    {"S19_TurretRed_FullCrown_Day", Day, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38, false,
+     Fit::WholeRedTurret},
+    {"S20_TurretRed_FullCrown_Night", Night, Above(Anchor::RedTurret, 4.9f), 22, 215, 15.6f, 38, false,
+     Fit::WholeRedTurret},
 };
 
 /// Words of the material or the name that mark a renderer of the south-east cascade worth listing.
@@ -327,6 +340,7 @@ private:
     void StageHudScene() const;
     void StageEmptyScene() const;
     Vec3 FocusPointOf(const Focus& focus) const;
+    FocusPointShot Framed(const LandmarkShot& shot) const;
     Phase7dShotTelemetry Telemetry(const LandmarkShot& shot, int activeLocalLights) const;
     void WriteReport();
 
@@ -352,10 +366,7 @@ Engine::Routine EnvironmentShowcase::Run() {
         _run.Context.Random.Reseed(FirstSeed + index);
         Restage(shot);
         _arena.Stage.Atmosphere.ForcePreview(shot.Light.Preview);
-        FocusPointShot camera{FocusPointOf(shot.At), shot.PitchDeg, shot.YawDeg, shot.Distance, shot.FovDeg};
-        if (shot.WholeTurret) {
-            camera = FitWholeLandmark(_arena, RedTurretName, camera);
-        }
+        const FocusPointShot camera = Framed(shot);
         _arena.ApplyFocusPointCamera(camera);
         const int activeLocalLights = _arena.FocusLocalLights(ToGround(camera.FocusPoint));
         co_await _run.Output.CaptureAfter(StillSettleFrames, fmt::format("{}/{}.png", StillsFolder, shot.Id));
@@ -413,6 +424,16 @@ Vec3 EnvironmentShowcase::FocusPointOf(const Focus& focus) const {
     case Anchor::Ground: break;
     }
     return ToWorld(focus.Ground, _arena.SampleY(focus.SampledAt) + focus.Lift);
+}
+
+FocusPointShot EnvironmentShowcase::Framed(const LandmarkShot& shot) const {
+    const FocusPointShot asked{FocusPointOf(shot.At), shot.PitchDeg, shot.YawDeg, shot.Distance, shot.FovDeg};
+    switch (shot.Framing) {
+    case Fit::WholeRedTurret: return FitWholeLandmark(_arena, RedTurretName, asked);
+    case Fit::WideAcross: return _arena.KeepWideFieldAcross(asked);
+    case Fit::AsAsked: break;
+    }
+    return asked;
 }
 
 /// The counters are those of the frame that was just captured.
