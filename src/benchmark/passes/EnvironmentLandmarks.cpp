@@ -303,8 +303,7 @@ private:
         for (const Engine::MeshRenderer* renderer : MeshRenderers()) {
             const Bounds bounds = renderer->WorldBounds();
             const Vec3 centre = bounds.Center();
-            if (renderer->Materials().empty() || centre.x <= 6.0f || centre.x >= 26.0f || centre.z <= -18.0f ||
-                centre.z >= 6.0f) {
+            if (centre.x <= 6.0f || centre.x >= 26.0f || centre.z <= -18.0f || centre.z >= 6.0f) {
                 continue;
             }
             const std::string material = MaterialName(*renderer);
