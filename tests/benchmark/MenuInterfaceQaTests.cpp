@@ -3,13 +3,16 @@
 #include "engine/assets/Template.h"
 #include "engine/platform/Display.h"
 #include "game/SceneNames.h"
+#include "game/menu/MainMenuController.h"
+#include "ui/gallery/SkinsGalleryUI.h"
 
 #include <gmock/gmock.h>
 
 namespace Tarnwick::Game {
 namespace {
 
-using testing::Contains;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -102,25 +105,29 @@ TEST(MenuInterfaceQa, FailsWithoutAWorkingMenuAndStillClearsUpItsProgress) {
     }
 }
 
-TEST(MenuInterfaceQa, AsksForItsWindowAgainOnceTheArenaHasAppliedThePlayersDisplay) {
+TEST(MenuInterfaceQa, AsksForItsWindowAgainAfterEachSceneHasAppliedThePlayersDisplay) {
     TestHarness game(TestHarness::Pictures::None);
-    // In a window of its own, the game starts in the menu, and the arena applies the player's display settings (the
-    // whole screen, here 640 x 480) when it starts.
+    // In a window of its own, the menu and the arena apply the player's display settings as they start, and the
+    // settings screen as it closes: here the whole screen, which is 640 x 480.
     game.Platform().IsBatch = false;
-    game.LoadMenu();
-    ASSERT_NE(game.GetContext().Display.Size(), (Engine::Resolution{800, 600}));
-
-    std::vector<Engine::Resolution> arenaSizes;
-    ASSERT_EQ(game.RunHarness({"-quarnZarnStep6UiQa", "-quarnWidth=800", "-quarnHeight=600"},
-                              [&] {
-                                  if (game.GetScene().Name() == ArenaScene) {
-                                      arenaSizes.push_back(game.GetContext().Display.Size());
-                                  }
-                              }),
-              0);
-    ASSERT_THAT(arenaSizes, Not(IsEmpty()));
-    EXPECT_THAT(arenaSizes, Contains(Engine::Resolution{640, 480})) << "the arena put the player's window back";
-    EXPECT_EQ(arenaSizes.back(), (Engine::Resolution{800, 600}));
+    const Engine::Resolution asked{800, 600};
+    std::vector<Engine::Resolution> gallerySizes;
+    Engine::Resolution lastArenaSize{};
+    const auto watch = [&] {
+        const Engine::Resolution size = game.GetContext().Display.Size();
+        if (game.GetScene().Name() == ArenaScene) {
+            lastArenaSize = size;
+            return;
+        }
+        const auto* menu = game.GetScene().FindComponent<MainMenuController>();
+        if (menu != nullptr && menu->HasStarted() && menu->SkinsGalleryUi().IsOpen()) {
+            gallerySizes.push_back(size);
+        }
+    };
+    ASSERT_EQ(game.RunHarness({"-quarnZarnStep6UiQa", "-quarnWidth=800", "-quarnHeight=600"}, watch), 0);
+    // The gallery is open before and after a visit to the settings screen.
+    EXPECT_THAT(gallerySizes, AllOf(Not(IsEmpty()), Each(asked)));
+    EXPECT_EQ(lastArenaSize, asked);
     EXPECT_EQ(game.GetContext().Display.Mode(), Engine::WindowMode::Windowed);
     EXPECT_TRUE(game.HasLogged("[Step6UiQa] COMPLETE"));
 }

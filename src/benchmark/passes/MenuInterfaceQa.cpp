@@ -245,6 +245,8 @@ Engine::Routine Step6UiQa::RedeemShippedCode() {
     co_await Capture("07_options_redeem_tab.png");
     RequireMenu().SettingsUi().Close();
     co_await Engine::WaitFrames(6);
+    // Closed, the settings screen has put back the player's display settings.
+    co_await _run.ResizeWindow();
 }
 
 Engine::Routine Step6UiQa::EquipRedeemedSkin() {
@@ -276,8 +278,6 @@ Engine::Routine Step6UiQa::ReleaseSkinAssets() {
 
 Engine::Routine Step6UiQa::PhotographHud() {
     co_await _run.LoadScene(ArenaScene);
-    // The new scene may have a window of another size.
-    co_await _run.ResizeWindow();
     for (int attempt = 1; BuiltDirector() == nullptr; ++attempt) {
         if (attempt == SearchAttempts) {
             Log::Warning("[Step6UiQa] ArenaGameDirector not found: the HUD stills are left out.");
@@ -285,6 +285,7 @@ Engine::Routine Step6UiQa::PhotographHud() {
         }
         co_await Engine::NextFrame();
     }
+    co_await _run.ResizeWindow();
     co_await Engine::WaitFrames(8);
     co_await Capture("09_hud_level_1.png");
 
@@ -316,9 +317,11 @@ void Step6UiQa::WriteReport() {
 Engine::Routine Step6UiQa::Run() {
     const IsolatedProgress progress(_run.Services.SkinProgression, _run.Output.PathOf(IsolatedProgressFile));
     const PointerWithdrawn noPointer(_run.Context.Input);
-    co_await _run.ResizeWindow();
     co_await _run.LoadScene(MainMenuScene);
     co_await FindMenu();
+    // The menu applies the player's display settings as it starts, and with them another window; so do the settings
+    // screen as it closes and the arena as it starts.
+    co_await _run.ResizeWindow();
     co_await ClearSplash();
 
     co_await CheckGallery();
