@@ -1,4 +1,6 @@
 #include "benchmark/TestHarness.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "game/arena/ArenaGameDirector.h"
 #include "game/arena/ArenaStage.h"
 #include "player/skin/ZarnSkinBinding.h"
@@ -32,10 +34,42 @@ std::string_view Mounted(TestHarness& game) {
     return game.GetScene().FindComponent<ArenaGameDirector>()->Stage().Champion.SkinBinding().MountedSkinId();
 }
 
+/// How far from the middle of the champion's hound the camera looks, when it looks from behind him at its height, as
+/// the view of the companion does; none otherwise.
+std::optional<float> CompanionViewMiss(TestHarness& game) {
+    constexpr float ViewDistance = 3.55f;
+    const Engine::Camera* camera = game.GetContext().Render.MainCamera();
+    const auto* director = game.GetScene().FindComponent<ArenaGameDirector>();
+    if (camera == nullptr || director == nullptr || !director->IsBuilt()) {
+        return std::nullopt;
+    }
+    const Vec2 from = ToGround(camera->GetTransform().Forward());
+    const Vec2 behind{std::sin(Radians(158.0f)), std::cos(Radians(158.0f))};
+    Engine::SceneObject& champion = director->Stage().Champion.Object();
+    const Engine::SceneObject* chest = champion.FindDescendant("Shadow_Root_Ground");
+    const Engine::SceneObject* rump = champion.FindDescendant("Shadow_Body4_Ground");
+    if (chest == nullptr || rump == nullptr || Dot(Normalize(from), behind) < 0.9999f) {
+        return std::nullopt;
+    }
+    const Vec3 focus = camera->GetTransform().Position() + camera->GetTransform().Forward() * ViewDistance;
+    const Vec2 hound = (ToGround(chest->GetTransform().Position()) + ToGround(rump->GetTransform().Position())) * 0.5f;
+    return Distance(ToGround(focus), hound);
+}
+
 TEST(SkinShowcaseSlow, PhotographsEverySkinAndLetsTheirAssetsGo) {
     TestHarness game;
-    ASSERT_EQ(game.RunHarness({"-quarnZarnSkinShowcase", "-quarnQaFreezeTime=3"}), 0);
+    // Frames in which the camera holds the view of the companion and looks right at it.
+    int companionFrames = 0;
+    ASSERT_EQ(game.RunHarness({"-quarnZarnSkinShowcase", "-quarnQaFreezeTime=3"},
+                              [&] {
+                                  const std::optional<float> miss = CompanionViewMiss(game);
+                                  companionFrames += miss && *miss < 0.05f ? 1 : 0;
+                              }),
+              0);
     EXPECT_THAT(game.Problems(), IsEmpty());
+    // The companion lies at his heel, and its close view of each skin is of the hound, not of the ground straight
+    // behind him.
+    EXPECT_GE(companionFrames, static_cast<int>(std::size(Skins)));
 
     std::vector<std::string> expected{std::string(ReportFile)};
     for (const std::string_view skin : Skins) {

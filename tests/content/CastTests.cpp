@@ -279,6 +279,32 @@ TEST_P(ChampionModel, HasTheSizeClipsBonesAndSlotsThatTheRigsUse) {
     EXPECT_THAT(_assets.MissingPaths(), testing::IsEmpty());
 }
 
+/// Where the head's front points as the bones stand now, against where it points at rest.
+Vec3 FaceDirection(const Engine::SceneObject& head, Quat rest) {
+    return head.GetTransform().Rotation() * Inverse(rest) * Vec3(0, 0, 1);
+}
+
+TEST_P(ChampionModel, StillFacesOutWhereTheRecallIsShownFrozen) {
+    // The benchmark photographs the recall frozen late in its channel, from his front.
+    constexpr float ShownAt = 0.84f;
+    const auto model = _assets.Load<Model>(fmt::format("Skins/{}/Zarn", GetParam()));
+    ASSERT_TRUE(model);
+    Engine::SceneObject& zarn = _runtime.GetScene().Instantiate(Template{.Name = "Zarn", .MountedModel = model});
+    auto* player = zarn.GetComponentInChildren<Engine::AnimationPlayer>();
+    const Engine::SceneObject* head = zarn.FindDescendant("Head");
+    ASSERT_TRUE(player && head);
+    Engine::ClipState* recall = player->FindState("Recall");
+    ASSERT_NE(recall, nullptr);
+
+    const Quat rest = head->GetTransform().Rotation();
+    player->Stop();
+    recall->Enabled = true;
+    recall->Weight = 1.0f;
+    recall->Time = recall->Length() * ShownAt;
+    player->Sample();
+    EXPECT_GT(FaceDirection(*head, rest).z, 0.3f) << "his face is turned away";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cast, ChampionModel,
                          testing::Values("Classic", "Solvarren", "Halcyra", "Noctaris", "JubbletonParty"),
                          [](const auto& skin) { return std::string(skin.param); });

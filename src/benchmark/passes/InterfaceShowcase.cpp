@@ -6,6 +6,7 @@
 #include "benchmark/ClipPosing.h"
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
+#include "benchmark/passes/SceneryStaging.h"
 #include "core/rewards/ItemCatalog.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Display.h"
@@ -30,7 +31,6 @@ namespace {
 
 using Core::EliteModifier;
 using Core::EnemyArchetypeId;
-using VFX::QuarnWeatherKind;
 
 constexpr Vec2 Centre{};
 constexpr Vec2 FountainWithoutMap{-98.5f, -97.5f};
@@ -42,7 +42,8 @@ constexpr Vec2 CliffAndTreesPoint{-26.0f, 19.2f};
 constexpr Vec2 HiddenEnemiesViewer{-4.5f, 5.5f};
 constexpr Vec2 BaronPit{-38.5f, 38.5f};
 constexpr Vec2 BaronViewer{-33.0f, 30.5f};
-constexpr float DayTime = 0.42f;
+constexpr VFX::AtmospherePreview LateAfternoon{.TimeOfDay01 = 0.68f, .Wetness = 0.0f};
+constexpr VFX::AtmospherePreview ClearNight{.TimeOfDay01 = 0.92f, .Wetness = 0.0f};
 constexpr int MeasuredFrames = 20;
 constexpr int SingleShotFrames = 14;
 constexpr int SingleShotSeed = 7399;
@@ -102,11 +103,11 @@ public:
     void Seed(std::uint64_t seed) const { _run.Context.Random.Reseed(seed); }
     float Ground(Vec2 point) const { return Arena.SampleY(point); }
 
-    void SetWeather(float timeOfDay, QuarnWeatherKind weather, float wetness, Vec2 lightFocus) const {
-        Stage.Atmosphere.ForcePreview({.TimeOfDay01 = timeOfDay, .Weather = weather, .Wetness = wetness});
+    void SetWeather(const VFX::AtmospherePreview& light, Vec2 lightFocus) const {
+        Stage.Atmosphere.ForcePreview(light);
         Arena.FocusLocalLights(lightFocus);
     }
-    void SetDaylight(Vec2 lightFocus) const { SetWeather(DayTime, QuarnWeatherKind::Clear, 0.0f, lightFocus); }
+    void SetDaylight(Vec2 lightFocus) const { SetWeather(ClearDay, lightFocus); }
 
     /// Without forgetting what was explored, so that several points can be seen from at once.
     void AlsoSeeFrom(Vec2 viewer) const {
@@ -252,10 +253,7 @@ public:
 
     /// Where the blue mid turret stands, on the ground.
     Vec3 TurretPoint() const {
-        if (const Engine::SceneObject* turret = _run.Scene.Find("Turret_Blue_T1_Mid")) {
-            return turret->GetTransform().Position();
-        }
-        return Arena.OnGround(TurretWithoutScene);
+        return LandmarkPosition(Arena, "Turret_Blue_T1_Mid", Arena.OnGround(TurretWithoutScene));
     }
 
     /// The middle of the home fountain, a step towards the field.
@@ -331,7 +329,7 @@ Settle StageHudMovingInJungle(InterfaceStage& stage) {
     stage.ResetStage({-6.0f, 6.0f});
     stage.AlsoSeeFrom({-13.0f, 11.0f});
     stage.AlsoSeeFrom(JunglePoint);
-    stage.SetWeather(0.68f, QuarnWeatherKind::Clear, 0.0f, JunglePoint);
+    stage.SetWeather(LateAfternoon, JunglePoint);
     stage.PlaceZarn({.Ground = JunglePoint, .YawDeg = 315.0f, .Doom = 0.65f});
     // Caught mid-stride.
     PlayClipDeterministic(stage.Stage.Champion.Object(), "Run_Base", 0.25f);
@@ -421,7 +419,7 @@ Settle StageMinimapBaronAtNight(InterfaceStage& stage) {
     };
     stage.ResetStage({-20.0f, 20.0f});
     stage.AlsoSeeFrom(BaronViewer);
-    stage.SetWeather(0.92f, QuarnWeatherKind::Clear, 0.0f, BaronPit);
+    stage.SetWeather(ClearNight, BaronPit);
     stage.PlaceZarn({.Ground = BaronViewer, .YawDeg = 330.0f, .Doom = 1.0f});
     stage.BossId = stage.SpawnUnit({EnemyArchetypeId::BossBaronGrummoth, BaronPit, BaronViewer - BaronPit,
                                     EliteModifier::None, 1200.0f, 0.0f, 0.74f});

@@ -134,16 +134,17 @@ class SkinEffectsShowcase;
 struct EffectShot {
     std::string_view Suffix;
     std::uint64_t Seed;
-    bool Shield;
-    bool DoomReady;
-    bool UltLook;
-    std::string_view Pose; ///< none when empty
-    float PoseTime;
-    Engine::Routine (SkinEffectsShowcase::*Stage)();
+    /// How the champion starts: his W shield up, his Doom full, in his R look.
+    bool Shield = false;
+    bool DoomReady = false;
+    bool UltLook = false;
+    std::string_view Pose = {}; ///< none when empty
+    float PoseTime = 0.0f;
+    Engine::Routine (SkinEffectsShowcase::*Stage)() = nullptr;
     FocusPointShot Camera;
-    bool LightsAtEZone;
-    int Frames;
-    FrameSync Sync;
+    bool LightsAtEZone = false;
+    int Frames = 4;
+    FrameSync Sync = FrameSync::None;
     /// Drawn back, where it must be, until the whole model shows, lifted as he may be.
     bool WholeModel = false;
 };
@@ -204,18 +205,50 @@ constexpr FocusPointShot Above(float height, float z, float pitchDeg, float yawD
 }
 
 const EffectShot SkinEffectsShowcase::Shots[] = {
-    {"_01_PassiveGloom", 4101, false, true, false, "Idle_Loop", 0.35f, &SkinEffectsShowcase::StagePassiveGloom,
-     Above(0.65f, -0.55f, 42.0f, 16.0f, 8.6f, 36.0f), false, 4, FrameSync::StatusRigAndEnemies},
-    {"_02_Q_SorrowindBolt", 4102, false, false, false, "Spell1_Base", 0.35f, &SkinEffectsShowcase::StageQ,
-     Above(0.65f, -1.45f, 40.0f, 22.0f, 8.8f, 36.0f), false, 4, FrameSync::StatusRig},
-    {"_03_W_HollowmereWard", 4103, true, false, false, "Spell2_BASE", 0.32f, &SkinEffectsShowcase::StageW,
-     Above(0.85f, 0.0f, 36.0f, 18.0f, 7.6f, 36.0f), false, 3, FrameSync::StatusRig},
-    {"_04_E_BrevanePall", 4104, false, false, false, "Spell3_0", 0.42f, &SkinEffectsShowcase::StageE,
-     Above(0.6f, -1.35f, 44.0f, 16.0f, 9.2f, 36.0f), true, 4, FrameSync::None},
-    {"_05_R_VorrakDive", 4105, false, false, true, "Spell4_Attack", 0.35f, &SkinEffectsShowcase::StageR,
-     Above(0.7f, 0.0f, 42.0f, 18.0f, 9.2f, 36.0f), false, 4, FrameSync::None},
-    {"_06_Recall", 4106, false, false, false, "", 0.0f, &SkinEffectsShowcase::StageRecall,
-     Above(0.95f, 0.05f, 26.0f, 18.0f, 5.1f, 35.0f), false, 3, FrameSync::None, true},
+    {.Suffix = "_01_PassiveGloom",
+     .Seed = 4101,
+     .DoomReady = true,
+     .Pose = "Idle_Loop",
+     .PoseTime = 0.35f,
+     .Stage = &SkinEffectsShowcase::StagePassiveGloom,
+     .Camera = Above(0.65f, -0.55f, 42.0f, 16.0f, 8.6f, 36.0f),
+     .Sync = FrameSync::StatusRigAndEnemies},
+    {.Suffix = "_02_Q_SorrowindBolt",
+     .Seed = 4102,
+     .Pose = "Spell1_Base",
+     .PoseTime = 0.35f,
+     .Stage = &SkinEffectsShowcase::StageQ,
+     .Camera = Above(0.65f, -1.45f, 40.0f, 22.0f, 8.8f, 36.0f),
+     .Sync = FrameSync::StatusRig},
+    {.Suffix = "_03_W_HollowmereWard",
+     .Seed = 4103,
+     .Shield = true,
+     .Pose = "Spell2_BASE",
+     .PoseTime = 0.32f,
+     .Stage = &SkinEffectsShowcase::StageW,
+     .Camera = Above(0.85f, 0.0f, 36.0f, 18.0f, 7.6f, 36.0f),
+     .Frames = 3,
+     .Sync = FrameSync::StatusRig},
+    {.Suffix = "_04_E_BrevanePall",
+     .Seed = 4104,
+     .Pose = "Spell3_0",
+     .PoseTime = 0.42f,
+     .Stage = &SkinEffectsShowcase::StageE,
+     .Camera = Above(0.6f, -1.35f, 44.0f, 16.0f, 9.2f, 36.0f),
+     .LightsAtEZone = true},
+    {.Suffix = "_05_R_VorrakDive",
+     .Seed = 4105,
+     .UltLook = true,
+     .Pose = "Spell4_Attack",
+     .PoseTime = 0.35f,
+     .Stage = &SkinEffectsShowcase::StageR,
+     .Camera = Above(0.7f, 0.0f, 42.0f, 18.0f, 9.2f, 36.0f)},
+    {.Suffix = "_06_Recall",
+     .Seed = 4106,
+     .Stage = &SkinEffectsShowcase::StageRecall,
+     .Camera = Above(0.95f, 0.05f, 26.0f, 18.0f, 5.1f, 35.0f),
+     .Frames = 3,
+     .WholeModel = true},
 };
 
 Engine::Routine SkinEffectsShowcase::Run() {

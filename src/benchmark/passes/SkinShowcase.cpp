@@ -17,6 +17,8 @@
 #include "player/animation/ZarnAnimationDriver.h"
 #include "player/skin/ZarnSkinBinding.h"
 
+#include <optional>
+
 namespace Tarnwick::Game {
 namespace {
 
@@ -80,7 +82,17 @@ struct SkinShowcaseReport {
 
 constexpr std::string_view ReportFile = "skin_showcase_report.json";
 
-/// A view of the champion where he stands in the middle of the map; the focus is above the ground there.
+/// What a view looks at.
+enum class Subject : std::uint8_t {
+    /// The champion, with the focus above the ground where he stands, in the middle of the map.
+    Champion,
+    /// Drawn back, where it must be, until the whole model shows, whatever its wings, hat or staff.
+    WholeModel,
+    /// His shadow companion. The focus is given as though it lay straight behind him; it follows the hound to where the
+    /// model has it lie.
+    Companion,
+};
+
 struct SkinView {
     std::string_view Name;
     Vec3 FocusAboveCentre;
@@ -88,15 +100,18 @@ struct SkinView {
     float YawDeg;
     float Distance;
     float FovDeg;
-    /// Drawn back, where it must be, until the whole model shows, whatever its wings, hat or staff.
-    bool WholeModel = false;
+    Subject Of = Subject::Champion;
 };
 
 constexpr SkinView Views[] = {
     {"FullMoba", {0.0f, 0.34f, 0.4f}, 48.0f, 18.0f, 5.8f, 36.0f},
-    {"FrontClose", {0.0f, 0.78f, 0.02f}, 20.0f, 16.0f, 2.95f, 34.0f, true},
-    {"ShadowClose", {0.0f, 0.32f, 0.68f}, 46.0f, 158.0f, 3.55f, 34.0f},
+    {"FrontClose", {0.0f, 0.78f, 0.02f}, 20.0f, 16.0f, 2.95f, 34.0f, Subject::WholeModel},
+    {"ShadowClose", {0.0f, 0.32f, 0.68f}, 46.0f, 158.0f, 3.55f, 34.0f, Subject::Companion},
 };
+
+/// The hound from its chest to its rump, the ink that it pours along the ground.
+constexpr std::string_view CompanionFront = "Shadow_Root_Ground";
+constexpr std::string_view CompanionBack = "Shadow_Body4_Ground";
 
 constexpr float DefaultFreezeSec = 12.0f;
 constexpr float IdlePhase = 0.35f;
@@ -106,6 +121,16 @@ constexpr int ViewSettleFrames = 5;
 const Engine::SkinnedMeshRenderer* FindChampionRenderer(const Engine::SceneObject& champion) {
     const Engine::SceneObject* model = champion.FindChild(Player::ChampionModel::ObjectName);
     return model != nullptr ? model->GetComponentInChildren<Engine::SkinnedMeshRenderer>() : nullptr;
+}
+
+/// Where the companion lies on the ground, as posed; none when the model has no hound.
+std::optional<Vec2> FindCompanionGround(Engine::SceneObject& champion) {
+    const Engine::SceneObject* front = champion.FindDescendant(CompanionFront);
+    const Engine::SceneObject* back = champion.FindDescendant(CompanionBack);
+    if (front == nullptr || back == nullptr) {
+        return std::nullopt;
+    }
+    return (ToGround(front->GetTransform().Position()) + ToGround(back->GetTransform().Position())) * 0.5f;
 }
 
 class SkinShowcase {
@@ -176,8 +201,11 @@ Engine::Routine SkinShowcase::ShowSkin(std::string_view skinId) {
 
     for (const SkinView& view : Views) {
         FocusPointShot shot{Centre(view.FocusAboveCentre), view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg};
-        if (view.WholeModel) {
+        if (view.Of == Subject::WholeModel) {
             shot = _arena.FitToPicture(shot, ChampionModelBounds(champion.Object()));
+        } else if (const std::optional<Vec2> hound = FindCompanionGround(champion.Object());
+                   view.Of == Subject::Companion && hound) {
+            shot.FocusPoint = _arena.OnGround(*hound, view.FocusAboveCentre.y);
         }
         _arena.ApplyFocusPointCamera(shot);
         _arena.Stage.Culler.ForceRefresh();

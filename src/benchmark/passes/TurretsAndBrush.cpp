@@ -83,27 +83,54 @@ constexpr ShotPoint RiverBrushViewer = OnGround({-8.2f, 9.6f});
 constexpr ShotPoint WoodlandBrush = OnGround({16.75f, -54.0f}, 0.3f);
 constexpr ShotPoint WoodlandBrushViewer = OnGround({21.0f, -52.0f});
 
+/// From the play camera, with the fog of war as the champion at `viewer` sees it.
+constexpr TurretShot Gameplay(std::string_view name, VFX::AtmospherePreview light, ShotPoint focus, ShotPoint viewer) {
+    return {.Name = name,
+            .Light = light,
+            .Focus = focus,
+            .PitchDeg = 56,
+            .YawDeg = 15,
+            .Distance = 22,
+            .FovDeg = 38,
+            .ShowsFog = true,
+            .Viewer = viewer};
+}
+
+/// A turret from low down and near, whole, with no fog and the champion out of the way.
+constexpr TurretShot Crown(std::string_view name, VFX::AtmospherePreview light, ShotPoint focus, float yawDeg) {
+    return {.Name = name,
+            .Light = light,
+            .Focus = focus,
+            .PitchDeg = 22,
+            .YawDeg = yawDeg,
+            .Distance = 15.6f,
+            .FovDeg = 38,
+            .ShowsFog = false,
+            .Viewer = Offstage,
+            .WholeTurret = true};
+}
+
 // In the order of capture. The play camera comes first, then the crowns close up.
 constexpr TurretShot Shots[] = {
-    {"B5_01_BlueTurret_GameplayCam_Day", Day, BlueGameplay, 56, 15, 22, 38, true, BlueViewer},
-    {"B5_02_BlueTurret_GameplayCam_Dusk", Dusk, BlueGameplay, 56, 15, 22, 38, true, BlueViewer},
-    {"B5_03_BlueTurret_GameplayCam_Night", Night, BlueGameplay, 56, 15, 22, 38, true, BlueViewer},
-    {"B5_04_BlueTurret_GameplayCam_Rain", Rain, BlueGameplay, 56, 15, 22, 38, true, BlueViewer},
-    {"B5_05_RedTurret_GameplayCam_Day", Day, RedGameplay, 56, 15, 22, 38, true, RedViewer},
-    {"B5_06_RedTurret_GameplayCam_Dusk", Dusk, RedGameplay, 56, 15, 22, 38, true, RedViewer},
-    {"B5_07_RedTurret_GameplayCam_Night", Night, RedGameplay, 56, 15, 22, 38, true, RedViewer},
-    {"B5_08_RedTurret_GameplayCam_Rain", Rain, RedGameplay, 56, 15, 22, 38, true, RedViewer},
-    {"B5_09_BlueTurret_FullCrown_Day", Day, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
-    {"B5_10_BlueTurret_FullCrown_Night", Night, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
-    {"B5_11_BlueTurret_FullCrown_Dusk", Dusk, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
-    {"B5_12_BlueTurret_FullCrown_Rain", Rain, BlueCrown, 22, 36, 15.6f, 38, false, Offstage, true},
-    {"B5_13_RedTurret_FullCrown_Dusk", Dusk, RedCrown, 22, 215, 15.6f, 38, false, Offstage, true},
-    {"B5_14_RedTurret_FullCrown_Rain", Rain, RedCrown, 22, 215, 15.6f, 38, false, Offstage, true},
-    {"B5_15_BrushRiver_FoW_Gameplay_Day", Day, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
-    {"B5_16_BrushRiver_FoW_Gameplay_Dusk", Dusk, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
-    {"B5_17_BrushRiver_FoW_Gameplay_Night", Night, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
-    {"B5_18_BrushRiver_FoW_Gameplay_Rain", Rain, RiverBrush, 56, 15, 22, 38, true, RiverBrushViewer},
-    {"B5_19_WoodlandBrush_FoW_Gameplay_Day", Day, WoodlandBrush, 56, 15, 22, 38, true, WoodlandBrushViewer},
+    Gameplay("B5_01_BlueTurret_GameplayCam_Day", Day, BlueGameplay, BlueViewer),
+    Gameplay("B5_02_BlueTurret_GameplayCam_Dusk", Dusk, BlueGameplay, BlueViewer),
+    Gameplay("B5_03_BlueTurret_GameplayCam_Night", Night, BlueGameplay, BlueViewer),
+    Gameplay("B5_04_BlueTurret_GameplayCam_Rain", Rain, BlueGameplay, BlueViewer),
+    Gameplay("B5_05_RedTurret_GameplayCam_Day", Day, RedGameplay, RedViewer),
+    Gameplay("B5_06_RedTurret_GameplayCam_Dusk", Dusk, RedGameplay, RedViewer),
+    Gameplay("B5_07_RedTurret_GameplayCam_Night", Night, RedGameplay, RedViewer),
+    Gameplay("B5_08_RedTurret_GameplayCam_Rain", Rain, RedGameplay, RedViewer),
+    Crown("B5_09_BlueTurret_FullCrown_Day", Day, BlueCrown, 36),
+    Crown("B5_10_BlueTurret_FullCrown_Night", Night, BlueCrown, 36),
+    Crown("B5_11_BlueTurret_FullCrown_Dusk", Dusk, BlueCrown, 36),
+    Crown("B5_12_BlueTurret_FullCrown_Rain", Rain, BlueCrown, 36),
+    Crown("B5_13_RedTurret_FullCrown_Dusk", Dusk, RedCrown, 215),
+    Crown("B5_14_RedTurret_FullCrown_Rain", Rain, RedCrown, 215),
+    Gameplay("B5_15_BrushRiver_FoW_Gameplay_Day", Day, RiverBrush, RiverBrushViewer),
+    Gameplay("B5_16_BrushRiver_FoW_Gameplay_Dusk", Dusk, RiverBrush, RiverBrushViewer),
+    Gameplay("B5_17_BrushRiver_FoW_Gameplay_Night", Night, RiverBrush, RiverBrushViewer),
+    Gameplay("B5_18_BrushRiver_FoW_Gameplay_Rain", Rain, RiverBrush, RiverBrushViewer),
+    Gameplay("B5_19_WoodlandBrush_FoW_Gameplay_Day", Day, WoodlandBrush, WoodlandBrushViewer),
 };
 
 class TurretAndBrushShowcase {

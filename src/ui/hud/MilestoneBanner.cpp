@@ -56,6 +56,13 @@ void MilestoneBanner::Animate(float dt) {
     if (!_life.IsRunning()) {
         return;
     }
+    // While it runs the toast is only ever put away from outside, by whatever clears the screen for something else:
+    // the announcement is over then, and must not come back on the next frame.
+    if (!_toast.IsActive()) {
+        _life.Stop();
+        _flash.SetAlpha(0.0f);
+        return;
+    }
     _life.Tick(dt);
     const float elapsed = LifeSeconds - _life.Remaining();
     _flash.SetAlpha(Lerp(FlashAlpha, 0.0f, elapsed / FlashSeconds));

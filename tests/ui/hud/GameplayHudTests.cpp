@@ -160,6 +160,21 @@ TEST_F(HudTest, TheMilestoneBannerDropsBelowWhatHangsAtTheTop) {
     }
 }
 
+TEST_F(HudTest, AMilestoneBannerPutAwayStaysAway) {
+    Hud.ShowMilestone("DOOM OVERDRIVE!");
+    Refresh(2);
+    ASSERT_TRUE(Hud.IsMilestoneBannerActive());
+    Part("MilestoneBanner").SetActive(false);
+    Refresh(10);
+    EXPECT_FALSE(Hud.IsMilestoneBannerActive());
+    EXPECT_EQ(Part("MilestoneFlash").GetColor().A, 0.0f);
+
+    // The next announcement shows as ever.
+    Hud.ShowMilestone("LEVEL 2");
+    Refresh();
+    EXPECT_TRUE(Hud.IsMilestoneBannerActive());
+}
+
 TEST_F(HudTest, ButtonsCallBackAndHintsNameTheKeys) {
     Staged.ClearWave();
     Staged.Recall = RecallChannel{.Elapsed = 3.99f, .Duration = 4.0f, .BeamColor = Colors::Black};

@@ -154,7 +154,8 @@ void SculptHound(Wardrobe& zarn) {
         .Add(Thorn(at(0.16, 0.18, -0.09), at(0.15, 0.27, 0), at(0.09, 0.33, 0.02), 0.022));
 }
 
-/// A courtier's bow, one slow sweep of the sickle, and then he hangs himself up like a bat.
+/// A courtier's bow, one slow sweep of the sickle, and then he hangs himself up like a bat: turned over sideways, so
+/// that he hangs facing out with his mask still to be seen.
 Clip Recall(const Puppet& zarn) {
     const Puppet bowing = zarn.Hips({0, -0.1, -0.08}, {26, 0, 0})
                               .Chest({20, 0, 0})
@@ -189,8 +190,8 @@ Clip Recall(const Puppet& zarn) {
                   {1.1, bowing.Chest({5, 0, 0})},
                   {1.6, reaping.Fly({0, 0.15, 0}, {0, 30, 0})},
                   {2.7, reaping.Fly({0, 0.6, 0}, {0, -360, 0})},
-                  {3.5, roosting.Fly({0, 1.05, 0}, {-180, -360, 0}), Timing::Overshoot},
-                  {RecallSeconds, roosting.Fly({0, 1.1, 0}, {-180, -360, 0})}},
+                  {3.5, roosting.Fly({0, 1.6, 0}, {0, -360, 180}), Timing::Overshoot},
+                  {RecallSeconds, roosting.Fly({0, 1.65, 0}, {0, -360, 180})}},
                  ClipWrap::Hold)
         .Plus([zarn](float phase) -> Pose { return zarn.Flutter(5, phase * 6).Slither(10, phase * 4); });
 }
