@@ -142,6 +142,10 @@ std::string MeshesChecked::Summary() const {
     return fmt::format("checked={} meshes, {} lacking normals", Checked(), LackingNormals());
 }
 
+void MeshesChecked::LogSummary() const {
+    Log::Info("[QuarnBenchmark] Stage 5A normals {}", Summary());
+}
+
 int ApplyStage5aPrototypeTargets(const ArenaSet& arena, VFX::GlbGeometricNormalBuilder& normals, Stage5aMode mode,
                                  std::vector<VFX::MeshNormalAuditInfo>& beforeAudits,
                                  std::vector<VFX::NormalBuildStats>& stats, MeshesChecked* checked) {
@@ -190,10 +194,11 @@ void ApplyStage5aPrototypeIfRequested(BenchmarkRun& run, PerfReport& report) {
     report.stage5aBuildTimeMs = static_cast<float>(stats.totalBuildTimeMs);
     run.Output.WriteReport(FullSceneReportFile, ToJson(stats));
     Log::Info("[QuarnBenchmark] Stage 5A Full Scene '{}' (crease={:.0f}deg) | updatedRenderers={}, uniqueBuilt={}, "
-              "cacheHits={}, buildMs={:.2f}, clonedMB={:.2f}, allUnit={} | {}",
+              "cacheHits={}, buildMs={:.2f}, clonedMB={:.2f}, allUnit={}",
               word, stats.creaseAngleDeg, stats.meshesUpdated, stats.uniqueMeshesBuilt, stats.cacheHits,
               stats.totalBuildTimeMs, static_cast<double>(stats.totalClonedRuntimeBytes) / BytesPerMegabyte,
-              TrueOrFalse(stats.allOutputNormalsUnitLength), checked.Summary());
+              TrueOrFalse(stats.allOutputNormalsUnitLength));
+    checked.LogSummary();
 }
 
 } // namespace Tarnwick::Game

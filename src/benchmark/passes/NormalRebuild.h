@@ -76,6 +76,8 @@ public:
     int LackingNormals() const { return _lacking; }
     /// "checked=12 meshes, 0 lacking normals"
     std::string Summary() const;
+    /// On a line of its own, after the line that gives the verdicts.
+    void LogSummary() const;
 
 private:
     std::set<const Engine::Mesh*> _seen;

@@ -711,10 +711,11 @@ void All28Qa::WriteReport() {
         return;
     }
     Log::Info("[QuarnBenchmark] Stage 5A All-28 Standalone QA COMPLETE -> {} | mode={} models={} cached={} "
-              "buildMs={:.2f} clonedMB={:.2f} allValid={} | {}",
+              "buildMs={:.2f} clonedMB={:.2f} allValid={}",
               _run.Output.PathOf(ReportFile), _report.mode, _report.totalRuntimeModels, _report.cachedUniqueMeshCount,
               _report.totalColdBuildTimeMs, static_cast<double>(_report.totalClonedRuntimeBytes) / BytesPerMegabyte,
-              TrueOrFalse(_report.allModelsValidUnitNormals), _checked.Summary());
+              TrueOrFalse(_report.allModelsValidUnitNormals));
+    _checked.LogSummary();
 }
 
 } // namespace

@@ -236,10 +236,10 @@ void PrototypeQa::WriteReport() {
     if (!_run.Output.WriteReport(ReportFile, ToJson(_report))) {
         return;
     }
-    Log::Info(
-        "[QuarnBenchmark] Stage 5A Prototype QA COMPLETE -> {} | mode={} updated={} buildMs={:.2f} allUnit={} | {}",
-        _run.Output.PathOf(ReportFile), _report.mode, _report.meshesUpdated, _report.totalBuildTimeMs,
-        TrueOrFalse(_report.allOutputNormalsUnitLength), _checked.Summary());
+    Log::Info("[QuarnBenchmark] Stage 5A Prototype QA COMPLETE -> {} | mode={} updated={} buildMs={:.2f} allUnit={}",
+              _run.Output.PathOf(ReportFile), _report.mode, _report.meshesUpdated, _report.totalBuildTimeMs,
+              TrueOrFalse(_report.allOutputNormalsUnitLength));
+    _checked.LogSummary();
 }
 
 } // namespace
