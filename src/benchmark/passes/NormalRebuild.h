@@ -70,7 +70,8 @@ bool HasUnitNormals(const VFX::NormalBuildStats& stats);
 /// how many were checked.
 class MeshesChecked {
 public:
-    void Look(const std::vector<Engine::MeshRenderer*>& renderers);
+    /// Sees through the builder's copies to the meshes they were made from.
+    void Look(const std::vector<Engine::MeshRenderer*>& renderers, const VFX::GlbGeometricNormalBuilder& normals);
 
     int Checked() const { return static_cast<int>(_seen.size()); }
     int LackingNormals() const { return _lacking; }

@@ -473,9 +473,9 @@ void All28Qa::MeasureAndApplyTarget(int index, std::string modelId, ModelCategor
     if (target == nullptr) {
         return;
     }
-    _checked.Look(target->GetComponentsInChildren<Engine::MeshRenderer>());
+    _checked.Look(target->GetComponentsInChildren<Engine::MeshRenderer>(), _normals);
     if (_mode.IsOff()) {
-        if (const std::shared_ptr<const Engine::Mesh> mesh = FindFirstGlbMesh(*target)) {
+        if (const std::shared_ptr<const Engine::Mesh> mesh = FindFirstGlbMesh(*target, _normals)) {
             const VFX::MeshNormalAuditInfo audit = VFX::AuditMesh(*mesh);
             record.build = {.meshName = audit.meshName,
                             .vertexCount = audit.vertexCount,
