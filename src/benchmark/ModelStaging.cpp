@@ -7,7 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "player/skin/ChampionModel.h"
-#include "vfx/shading/NormalReconstruction.h"
+#include "vfx/shading/GlbGeometricNormalBuilder.h"
 
 #include <algorithm>
 
@@ -136,15 +136,19 @@ void HideQaOverlayChildren(SceneObject& root) {
     });
 }
 
-std::shared_ptr<const Engine::Mesh> FindFirstGlbMesh(const SceneObject& root) {
+std::shared_ptr<const Engine::Mesh> FindFirstGlbMesh(const SceneObject& root,
+                                                     const VFX::GlbGeometricNormalBuilder& normals) {
     for (const auto* skinned : root.GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
         if (skinned->GetMesh() && skinned->Object().Name().find("Silhouette") == std::string::npos) {
-            return skinned->GetMesh();
+            return normals.BaseMeshOf(*skinned);
         }
     }
     for (const auto* rigid : root.GetComponentsInChildren<Engine::MeshRenderer>()) {
-        const auto& mesh = rigid->GetMesh();
-        if (rigid->Kind() == Engine::RendererKind::Mesh && mesh && VFX::NeedsNormalReconstruction(*mesh)) {
+        if (rigid->Kind() != Engine::RendererKind::Mesh || !rigid->GetMesh()) {
+            continue;
+        }
+        if (std::shared_ptr<const Engine::Mesh> mesh = normals.BaseMeshOf(*rigid);
+            VFX::NeedsNormalReconstruction(*mesh)) {
             return mesh;
         }
     }

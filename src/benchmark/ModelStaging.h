@@ -9,6 +9,10 @@ class Mesh;
 class Renderer;
 } // namespace Tarnwick::Engine
 
+namespace Tarnwick::VFX {
+class GlbGeometricNormalBuilder;
+}
+
 namespace Tarnwick::Game {
 
 /// In the scene's order. The prefix matches in any case.
@@ -31,8 +35,11 @@ void SetHierarchyRenderersEnabled(const Engine::SceneObject& root, bool enabled)
 /// Shield domes, elite auras and gloom markers.
 void HideQaOverlayChildren(Engine::SceneObject& root);
 
-/// The model's skinned mesh, or else its first mesh whose normals need rebuilding; may be null.
-std::shared_ptr<const Engine::Mesh> FindFirstGlbMesh(const Engine::SceneObject& root);
+/// The model's skinned mesh, or else its first mesh whose normals need rebuilding; may be null. Where a renderer shows
+/// a copy that the builder made (an inked body's, say, which is no longer readable once drawn), the mesh it was made
+/// from.
+std::shared_ptr<const Engine::Mesh> FindFirstGlbMesh(const Engine::SceneObject& root,
+                                                     const VFX::GlbGeometricNormalBuilder& normals);
 
 /// Whether the fog has dimmed the brush of that name.
 bool BrushHasAnyPropertyBlockForQa(const Engine::Scene& scene, std::string_view brushName);

@@ -73,8 +73,11 @@ TEST(PlainBenchmarkNormals, RebuildsTheSceneInTheModeAskedForAndReportsIt) {
     // Twelve bytes of normal for each of the five vertices.
     EXPECT_EQ(stats["totalNormalStreamExactBytes"].Integer(), 60);
     EXPECT_GT(stats["totalClonedRuntimeBytes"].Integer(), stats["totalSourceRuntimeBytes"].Integer());
-    EXPECT_TRUE(game.HasLogged("[QuarnBenchmark] Stage 5A Full Scene 'crease60' (crease=60deg) | updatedRenderers=1, "
-                               "uniqueBuilt=1, cacheHits=0"));
+    EXPECT_THAT(game.Logged(),
+                testing::Contains(testing::AllOf(
+                    testing::StartsWith("[QuarnBenchmark] Stage 5A Full Scene 'crease60' (crease=60deg) | "
+                                        "updatedRenderers=1, uniqueBuilt=1, cacheHits=0"),
+                    testing::EndsWith("allUnit=True"))));
     // The verdict on the output normals is one on that one mesh: the log says how many it looked at to find it.
     EXPECT_TRUE(game.HasLogged("meshes, 1 lacking normals"));
     EXPECT_FALSE(game.HasLogged("checked=0 meshes"));

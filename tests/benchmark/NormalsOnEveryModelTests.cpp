@@ -156,13 +156,15 @@ TEST(Stage5aAll28Qa, ReportsEachModelBuiltOnceAndServedFromTheCacheTheSecondTime
     EXPECT_EQ(Model(report, "27_BlastCone")["category"].String(), "BlastCone");
 }
 
-TEST(Stage5aAll28Qa, OffRecordsEveryModelFromItsOwnMeshAndFindsTheirNormalsSound) {
-    TestHarness game(TestHarness::Pictures::None);
-    ASSERT_EQ(game.RunHarness({"-quarnStage5aAll28Qa", "-quarnSkipMotion"}), 0);
+TEST(Stage5aAll28QaSlow, OffRecordsEveryModelFromItsOwnMeshAndFindsTheirNormalsSound) {
+    // Drawn, so that the inked bodies' copies are on the graphics card and no longer readable, as in play; but with
+    // nothing to photograph.
+    TestHarness game;
+    ASSERT_EQ(game.RunHarness({"-quarnStage5aAll28Qa", "-quarnSkipMotion", "-quarnStage5aModels=none"}), 0);
+    EXPECT_THAT(game.Files(), ElementsAre(ReportFile));
 
     const Json report = game.Report(ReportFile);
     EXPECT_EQ(report["mode"].String(), "off");
-    EXPECT_EQ(report["cachedUniqueMeshCount"].Integer(), 0);
     EXPECT_EQ(report["totalColdBuildTimeMs"].Number(), 0.0);
     EXPECT_EQ(report["allModelsValidUnitNormals"].Bool(), true);
     for (const Json& model : report["models"].Items()) {
@@ -174,6 +176,7 @@ TEST(Stage5aAll28Qa, OffRecordsEveryModelFromItsOwnMeshAndFindsTheirNormalsSound
         }
         EXPECT_NE(model["meshName"].String(), "") << id;
         EXPECT_GT(model["vertexCount"].Integer(), 0) << id;
+        EXPECT_GT(model["triangleCount"].Integer(), 0) << id;
         EXPECT_EQ(model["outputValidNormalCount"].Integer(), model["vertexCount"].Integer()) << id;
         EXPECT_EQ(model["normalStreamExactBytes"].Integer(), 12 * model["vertexCount"].Integer().value_or(0)) << id;
         EXPECT_EQ(model["clonedMeshRuntimeBytes"].Integer(), 0) << id;

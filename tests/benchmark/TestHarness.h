@@ -28,6 +28,8 @@ public:
     Engine::Image Still(std::string_view file) const;
 
     bool HasLogged(std::string_view part) const;
+    /// Everything logged, a line each.
+    const std::vector<std::string>& Logged() const { return _log.Lines(); }
     /// The warnings and errors, a missing asset's among them.
     const std::vector<std::string>& Problems() const { return _log.Problems(); }
 

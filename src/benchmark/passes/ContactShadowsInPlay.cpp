@@ -181,6 +181,8 @@ private:
     void Restage() const {
         _arena.ClearEnemies();
         _arena.Stage.Pickups.ClearAll();
+        _arena.Stage.Vfx.ClearAll();
+        _arena.Stage.DamageNumbers.ClearAll();
     }
     void PlaceChampion(Vec2 ground, float yawDeg = 0.0f) const { _arena.PlaceChampion(ground, yawDeg); }
     Vec2 ChampionGround() const { return ToGround(_arena.Stage.Champion.GetTransform().Position()); }

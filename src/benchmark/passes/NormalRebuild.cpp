@@ -46,14 +46,16 @@ constexpr NamedMode Modes[] = {
     {"blind_weld", {Mode::BlindPositionWeld, 180.0f}},
 };
 
-/// Audits each mesh once, however many renderers share it.
+/// Audits each mesh once, however many renderers share it: the mesh as it came, where a renderer shows the builder's
+/// copy of it.
 class MeshAuditor {
 public:
-    explicit MeshAuditor(std::vector<VFX::MeshNormalAuditInfo>& audits) : _audits(audits) {}
+    MeshAuditor(std::vector<VFX::MeshNormalAuditInfo>& audits, const VFX::GlbGeometricNormalBuilder& normals)
+        : _audits(audits), _normals(normals) {}
 
     void Audit(const MeshRenderer& renderer) {
-        const Engine::Mesh* mesh = renderer.GetMesh().get();
-        if (mesh != nullptr && _seen.insert(mesh).second) {
+        const std::shared_ptr<const Engine::Mesh> mesh = _normals.BaseMeshOf(renderer);
+        if (mesh != nullptr && _seen.insert(mesh.get()).second) {
             _audits.push_back(VFX::AuditMesh(*mesh));
         }
     }
@@ -73,11 +75,12 @@ public:
     }
 
 private:
-    static bool NeedsMending(const MeshRenderer& renderer) {
-        return renderer.GetMesh() && VFX::NeedsNormalReconstruction(*renderer.GetMesh());
+    bool NeedsMending(const MeshRenderer& renderer) const {
+        return renderer.GetMesh() && VFX::NeedsNormalReconstruction(*_normals.BaseMeshOf(renderer));
     }
 
     std::vector<VFX::MeshNormalAuditInfo>& _audits;
+    const VFX::GlbGeometricNormalBuilder& _normals;
     std::set<const Engine::Mesh*> _seen;
 };
 
@@ -129,10 +132,10 @@ void RestoreSourceMeshes(VFX::GlbGeometricNormalBuilder& normals, const Engine::
     normals.ClearCache();
 }
 
-void MeshesChecked::Look(const std::vector<MeshRenderer*>& renderers) {
+void MeshesChecked::Look(const std::vector<MeshRenderer*>& renderers, const VFX::GlbGeometricNormalBuilder& normals) {
     for (const MeshRenderer* renderer : renderers) {
-        const Engine::Mesh* mesh = renderer->GetMesh().get();
-        if (mesh != nullptr && _seen.insert(mesh).second && VFX::NeedsNormalReconstruction(*mesh)) {
+        const std::shared_ptr<const Engine::Mesh> mesh = normals.BaseMeshOf(*renderer);
+        if (mesh != nullptr && _seen.insert(mesh.get()).second && VFX::NeedsNormalReconstruction(*mesh)) {
             ++_lacking;
         }
     }
@@ -142,16 +145,20 @@ std::string MeshesChecked::Summary() const {
     return fmt::format("checked={} meshes, {} lacking normals", Checked(), LackingNormals());
 }
 
+void MeshesChecked::LogSummary() const {
+    Log::Info("[QuarnBenchmark] Stage 5A normals {}", Summary());
+}
+
 int ApplyStage5aPrototypeTargets(const ArenaSet& arena, VFX::GlbGeometricNormalBuilder& normals, Stage5aMode mode,
                                  std::vector<VFX::MeshNormalAuditInfo>& beforeAudits,
                                  std::vector<VFX::NormalBuildStats>& stats, MeshesChecked* checked) {
-    MeshAuditor auditor(beforeAudits);
+    MeshAuditor auditor(beforeAudits, normals);
     int updated = 0;
     for (const Engine::SceneObject* target : PrototypeTargets(arena)) {
         const std::vector<MeshRenderer*> renderers = target->GetComponentsInChildren<MeshRenderer>();
         auditor.AuditModel(renderers, false);
         if (checked != nullptr) {
-            checked->Look(renderers);
+            checked->Look(renderers, normals);
         }
         updated += normals.ApplyToHierarchy(*target, mode.Mode, mode.Weld(), &stats);
     }
@@ -177,9 +184,9 @@ void ApplyStage5aPrototypeIfRequested(BenchmarkRun& run, PerfReport& report) {
         .mode = word, .creaseAngleDeg = mode->CreaseAngleDeg, .vantrelBatcherEnabled = VantrelBatcherEnabled};
     const std::vector<MeshRenderer*> renderers =
         run.Scene.FindComponents<MeshRenderer>(Engine::Search::IncludeInactive);
-    MeshAuditor(stats.beforeAudits).AuditModel(renderers, true);
+    MeshAuditor(stats.beforeAudits, normals).AuditModel(renderers, true);
     MeshesChecked checked;
-    checked.Look(renderers);
+    checked.Look(renderers, normals);
     if (!mode->IsOff()) {
         stats.meshesUpdated = normals.ApplyToAllSceneRenderers(run.Scene, mode->Mode, mode->Weld(), &stats.buildStats);
     }
@@ -190,10 +197,11 @@ void ApplyStage5aPrototypeIfRequested(BenchmarkRun& run, PerfReport& report) {
     report.stage5aBuildTimeMs = static_cast<float>(stats.totalBuildTimeMs);
     run.Output.WriteReport(FullSceneReportFile, ToJson(stats));
     Log::Info("[QuarnBenchmark] Stage 5A Full Scene '{}' (crease={:.0f}deg) | updatedRenderers={}, uniqueBuilt={}, "
-              "cacheHits={}, buildMs={:.2f}, clonedMB={:.2f}, allUnit={} | {}",
+              "cacheHits={}, buildMs={:.2f}, clonedMB={:.2f}, allUnit={}",
               word, stats.creaseAngleDeg, stats.meshesUpdated, stats.uniqueMeshesBuilt, stats.cacheHits,
               stats.totalBuildTimeMs, static_cast<double>(stats.totalClonedRuntimeBytes) / BytesPerMegabyte,
-              TrueOrFalse(stats.allOutputNormalsUnitLength), checked.Summary());
+              TrueOrFalse(stats.allOutputNormalsUnitLength));
+    checked.LogSummary();
 }
 
 } // namespace Tarnwick::Game

@@ -70,12 +70,15 @@ bool HasUnitNormals(const VFX::NormalBuildStats& stats);
 /// how many were checked.
 class MeshesChecked {
 public:
-    void Look(const std::vector<Engine::MeshRenderer*>& renderers);
+    /// Sees through the builder's copies to the meshes they were made from.
+    void Look(const std::vector<Engine::MeshRenderer*>& renderers, const VFX::GlbGeometricNormalBuilder& normals);
 
     int Checked() const { return static_cast<int>(_seen.size()); }
     int LackingNormals() const { return _lacking; }
     /// "checked=12 meshes, 0 lacking normals"
     std::string Summary() const;
+    /// On a line of its own, after the line that gives the verdicts.
+    void LogSummary() const;
 
 private:
     std::set<const Engine::Mesh*> _seen;

@@ -11,6 +11,7 @@
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
 #include "benchmark/passes/NormalRebuild.h"
+#include "benchmark/passes/SceneryStaging.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformFacts.h"
 #include "engine/render/Light.h"
@@ -24,6 +25,7 @@
 #include "vfx/environment/EnvironmentGlobals.h"
 
 #include <array>
+#include <functional>
 
 namespace Tarnwick::Game {
 namespace {
@@ -120,6 +122,7 @@ struct NamedModel {
 };
 
 constexpr NamedModel Champion{"01_Zarn", ModelCategory::Player, "", "Idle_Loop / Run_Base / Spell1_Base / Death"};
+constexpr std::string_view ChampionIdleClip = "Idle_Loop";
 constexpr int FirstEnemyIndex = 2;
 constexpr NamedModel Landmarks[] = {
     {"21_Turret_Blue", ModelCategory::Landmark, "Turret_Blue_T1_Mid", "Rigid/Static"},
@@ -162,16 +165,34 @@ constexpr float ChampionIdleSeconds = 0.35f;
 constexpr float EnemyIdlePhase = 0.25f;
 constexpr int LandmarkSettleFrames = 3;
 
+/// A model's clips by role. Any may be empty.
+struct PoseClips {
+    std::string Idle;
+    std::string Run;
+    std::string Attack;
+    std::string Death;
+
+    /// The idle clip in place of any that is missing.
+    PoseClips OrIdle() const {
+        const auto orIdle = [this](const std::string& clip) { return clip.empty() ? Idle : clip; };
+        return {Idle, orIdle(Run), orIdle(Attack), orIdle(Death)};
+    }
+};
+
 /// A still of a model held in one of its clips.
 struct Pose {
     std::string_view Still;
     float NormalizedTime;
+    std::string PoseClips::*Clip;
 };
 
-constexpr Pose IdlePose{"anim_idle.png", 0.30f};
-constexpr Pose RunPose{"anim_run.png", 0.35f};
-constexpr Pose AttackPose{"anim_attack.png", 0.45f};
-constexpr Pose DeathPose{"anim_death.png", 0.45f};
+constexpr Pose Poses[] = {
+    {"anim_idle.png", 0.30f, &PoseClips::Idle},
+    {"anim_run.png", 0.35f, &PoseClips::Run},
+    {"anim_attack.png", 0.45f, &PoseClips::Attack},
+    {"anim_death.png", 0.45f, &PoseClips::Death},
+};
+/// An enemy's idle pose is taken earlier in its clip.
 constexpr float EnemyIdlePoseTime = 0.25f;
 
 /// A turn of a third of a circle: running, then attacking, then dying.
@@ -203,18 +224,10 @@ constexpr float LongestExtentPerHeight = 1.45f;
 constexpr float LongestExtentAtLeast = 1.2f;
 constexpr float SmallestBoxedHeight = 1.1f;
 constexpr Vec3 BoxExtentsPerHeight{0.575f, 0.54f, 0.575f};
-/// The dragon's wings sweep so far that each of its poses is boxed afresh.
+/// A box recomputed for a pose that is smaller than this (its squared size) is taken for a failed one.
 constexpr float SmallestPoseBoxSizeSquared = 0.1f;
 
-/// The clips of an enemy by role. Any may be empty.
-struct EnemyClipNames {
-    std::string Idle;
-    std::string Run;
-    std::string Attack;
-    std::string Death;
-};
-
-EnemyClipNames ClipNamesOf(const SceneObject& view) {
+PoseClips ClipNamesOf(const SceneObject& view) {
     const auto* driver = view.GetComponent<Horde::EnemyAnimationDriver>();
     Engine::AnimationPlayer* clips = ClipsOf(view);
     const auto pick = [&](const std::string& name, std::string_view keyword) -> std::string {
@@ -239,8 +252,41 @@ std::string DescribeClips(const SceneObject* view) {
                        clips.ClipAttack.empty() ? clips.ClipSpell : clips.ClipAttack, clips.ClipDeath);
 }
 
-std::string_view OrIdle(const std::string& clip, const EnemyClipNames& clips) {
-    return clip.empty() ? clips.Idle : clip;
+/// Frame `frame` of the turn: the run clip, then the attack, then part of the way into the death.
+void SampleMotionFrame(Engine::AnimationPlayer* clips, const PoseClips& named, int frame) {
+    if (frame < MotionRunFrames) {
+        SampleNamedClipAtTime(clips, named.Run, static_cast<float>(frame) * FrameSeconds);
+    } else if (frame < MotionAttackUntil) {
+        SampleNamedClipAtTime(clips, named.Attack, static_cast<float>(frame - MotionRunFrames) * FrameSeconds);
+    } else {
+        const float dying = Clamp(static_cast<float>(frame - MotionAttackUntil) / MotionDeathFrames, 0.0f, 1.0f);
+        SampleNamedClipNormalized(clips, named.Death, MotionDeathReach * dying);
+    }
+}
+
+/// What the poses and the turn need to know of a model: the champion or an enemy.
+struct PosedModel {
+    std::string Folder;
+    Engine::Handle<SceneObject> Model;
+    /// None missing.
+    PoseClips Clips;
+    float IdlePoseTime = Poses[0].NormalizedTime;
+    CloseView Close;
+    float PoseFill;
+    Bounds Box;
+    /// The dragon's wings sweep so far that each of its poses is boxed afresh.
+    bool IsBoxedEachPose = false;
+    /// Turns the model to face that way.
+    std::function<void(float yawDeg)> Turn;
+};
+
+/// The box to frame the model in as it is posed now.
+Bounds PoseBox(const PosedModel& model) {
+    if (!model.IsBoxedEachPose) {
+        return model.Box;
+    }
+    const Bounds posed = ComputeVisualBounds(*model.Model);
+    return LengthSquared(posed.Size()) > SmallestPoseBoxSizeSquared ? posed : model.Box;
 }
 
 /// The C++ heap as the report counts it.
@@ -277,9 +323,15 @@ private:
     Engine::Routine PhotographBlastCone();
     /// A close view in the arena's light and then in a light from behind, with the game's own view between.
     Engine::Routine CaptureModel3Views(std::string folder, Bounds bounds, Vec2 focusXZ, CloseView close);
+    /// The four poses, and unless the options skip it, the turn through running, attacking and dying.
+    Engine::Routine CapturePosesAndMotion(PosedModel model);
     void FrameModel(const Bounds& bounds, float pitchDeg, float yawDeg, float fill) const;
     void SetSun(const Quat& rotation) const;
-    void HoldFogAt(Vec2 viewer) const;
+    /// The fog looks around once from there and holds still, and the culler looks again.
+    void SettleViewAt(Vec2 viewer) const {
+        HoldFogOfWarAt(_arena, viewer);
+        _arena.Stage.Culler.ForceRefresh();
+    }
     void WriteReport();
 
     SceneObject* EnemyView(EnemyArchetypeId preset) const { return _views[static_cast<std::size_t>(preset)].Get(); }
@@ -421,9 +473,9 @@ void All28Qa::MeasureAndApplyTarget(int index, std::string modelId, ModelCategor
     if (target == nullptr) {
         return;
     }
-    _checked.Look(target->GetComponentsInChildren<Engine::MeshRenderer>());
+    _checked.Look(target->GetComponentsInChildren<Engine::MeshRenderer>(), _normals);
     if (_mode.IsOff()) {
-        if (const std::shared_ptr<const Engine::Mesh> mesh = FindFirstGlbMesh(*target)) {
+        if (const std::shared_ptr<const Engine::Mesh> mesh = FindFirstGlbMesh(*target, _normals)) {
             const VFX::MeshNormalAuditInfo audit = VFX::AuditMesh(*mesh);
             record.build = {.meshName = audit.meshName,
                             .vertexCount = audit.vertexCount,
@@ -483,42 +535,21 @@ Engine::Routine All28Qa::PhotographChampion() {
     _arena.PlaceChampion(StageCentre, StandingYaw);
     champion.AnimDriver().SetUltVisualActive(false);
     champion.AnimDriver().SetDoomReadyVisual(false);
-    SampleNamedClipAtTime(ClipsOf(champion.Object()), "Idle_Loop", ChampionIdleSeconds);
-    HoldFogAt(StageCentre);
-    _arena.Stage.Culler.ForceRefresh();
+    SampleNamedClipAtTime(ClipsOf(champion.Object()), ChampionIdleClip, ChampionIdleSeconds);
+    SettleViewAt(StageCentre);
     co_await Engine::NextFrame();
 
     const Bounds box = Bounds::FromCenterSize(_arena.OnGround(StageCentre) + ChampionBoxCentreLift, ChampionBoxSize);
     co_await CaptureModel3Views(folder, box, StageCentre, ChampionClose);
-
-    const std::pair<Pose, std::string_view> poses[] = {
-        {IdlePose, "Idle_Loop"}, {RunPose, "Run_Base"}, {AttackPose, "Spell1_Base"}, {DeathPose, "Death"}};
-    for (const auto& [pose, clip] : poses) {
-        // Fetched each time, since a change of skin replaces the model.
-        SampleNamedClipNormalized(ClipsOf(champion.Object()), clip, pose.NormalizedTime);
-        FrameModel(box, ChampionClose.PitchDeg, ChampionClose.YawDeg, ChampionPoseFill);
-        co_await _run.Output.CaptureAfter(1, fmt::format("{}/{}", folder, pose.Still));
-    }
-
-    if (!_run.Config.SkipMotionShots) {
-        for (int frame = 0; frame < MotionFrames; ++frame) {
-            const float turn = static_cast<float>(frame) / (MotionFrames - 1);
-            _arena.PlaceChampion(StageCentre, turn * MotionTurnDeg + MotionFirstYaw);
-            Engine::AnimationPlayer* clips = ClipsOf(champion.Object());
-            if (frame < MotionRunFrames) {
-                SampleNamedClipAtTime(clips, "Run_Base", static_cast<float>(frame) * FrameSeconds);
-            } else if (frame < MotionAttackUntil) {
-                SampleNamedClipAtTime(clips, "Spell1_Base", static_cast<float>(frame - MotionRunFrames) * FrameSeconds);
-            } else {
-                const float dying =
-                    Clamp(static_cast<float>(frame - MotionAttackUntil) / MotionDeathFrames, 0.0f, 1.0f);
-                SampleNamedClipNormalized(clips, "Death", MotionDeathReach * dying);
-            }
-            FrameModel(box, ChampionClose.PitchDeg, ChampionClose.YawDeg, MotionFill);
-            co_await Engine::EndOfFrame();
-            _run.Output.CaptureFramebufferPng(FrameFileName(fmt::format("{}/{}", folder, MotionFolder), frame));
-        }
-    }
+    // Named: the compiler can destroy a temporary of an awaited expression twice.
+    PosedModel posed{.Folder = folder,
+                     .Model = &champion.Object(),
+                     .Clips = {std::string(ChampionIdleClip), "Run_Base", "Spell1_Base", "Death"},
+                     .Close = ChampionClose,
+                     .PoseFill = ChampionPoseFill,
+                     .Box = box,
+                     .Turn = [this](float yawDeg) { _arena.PlaceChampion(StageCentre, yawDeg); }};
+    co_await CapturePosesAndMotion(std::move(posed));
     co_await PhotographSilhouette();
 }
 
@@ -533,15 +564,14 @@ Engine::Routine All28Qa::PhotographSilhouette() {
     const Vec2 away = Normalize(ToGround(forward));
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     _arena.PlaceChampion(ToGround(turretPosition) + away * SilhouetteBehind, SilhouetteChampionYaw);
-    SampleNamedClipAtTime(ClipsOf(champion.Object()), "Idle_Loop", ChampionIdleSeconds);
+    SampleNamedClipAtTime(ClipsOf(champion.Object()), ChampionIdleClip, ChampionIdleSeconds);
     FocusPointShot shot = SilhouetteShot;
     shot.FocusPoint += turretPosition;
     // The whole turret, and the champion's outline where it shows round it.
     Bounds subject = ComputeVisualBounds(*turret);
     subject.Encapsulate(ChampionModelBounds(champion.Object()));
     _arena.ApplyFocusPointCamera(_arena.FitToPicture(shot, subject));
-    HoldFogAt(ToGround(turretPosition));
-    _arena.Stage.Culler.ForceRefresh();
+    SettleViewAt(ToGround(turretPosition));
     co_await _run.Output.CaptureAfter(SilhouetteSettleFrames, fmt::format("{}/{}", Champion.Id, SilhouetteStill));
 }
 
@@ -555,10 +585,9 @@ Engine::Routine All28Qa::PhotographEnemy(EnemyArchetypeId preset, std::string fo
     if (Engine::AnimationPlayer* clips = ClipsOf(view)) {
         clips->SetEnabled(true);
     }
-    const EnemyClipNames clips = ClipNamesOf(view);
+    const PoseClips clips = ClipNamesOf(view);
     SampleNamedClipNormalized(ClipsOf(view), clips.Idle, EnemyIdlePhase);
-    HoldFogAt(StageCentre);
-    _arena.Stage.Culler.ForceRefresh();
+    SettleViewAt(StageCentre);
     co_await Engine::NextFrame();
     if (!held) {
         co_return;
@@ -571,46 +600,23 @@ Engine::Routine All28Qa::PhotographEnemy(EnemyArchetypeId preset, std::string fo
         const float boxed = std::max(height, SmallestBoxedHeight);
         box = Bounds::FromCenterSize(_arena.OnGround(StageCentre, boxed * 0.5f), BoxExtentsPerHeight * boxed * 2.0f);
     }
-    const bool isBoxedEachPose = preset == EnemyArchetypeId::BossElementalDragon;
-    const auto poseBox = [&] {
-        const Bounds posed = isBoxedEachPose ? ComputeVisualBounds(view) : box;
-        return LengthSquared(posed.Size()) > SmallestPoseBoxSizeSquared ? posed : box;
-    };
     co_await CaptureModel3Views(folder, box, StageCentre, EnemyClose);
-
-    const std::pair<Pose, std::string_view> poses[] = {
-        {{IdlePose.Still, EnemyIdlePoseTime}, clips.Idle},
-        {RunPose, OrIdle(clips.Run, clips)},
-        {AttackPose, OrIdle(clips.Attack, clips)},
-        {DeathPose, OrIdle(clips.Death, clips)},
-    };
-    for (const auto& [pose, clip] : poses) {
-        if (!held) {
-            co_return;
-        }
-        SampleNamedClipNormalized(ClipsOf(view), clip, pose.NormalizedTime);
-        FrameModel(poseBox(), EnemyClose.PitchDeg, EnemyClose.YawDeg, PoseFill);
-        co_await _run.Output.CaptureAfter(1, fmt::format("{}/{}", folder, pose.Still));
-    }
-
-    for (int frame = 0; frame < MotionFrames && !_run.Config.SkipMotionShots && held; ++frame) {
-        const float turn = static_cast<float>(frame) / (MotionFrames - 1);
-        view.GetTransform().SetRotation(Euler(0.0f, turn * MotionTurnDeg + MotionFirstYaw, 0.0f));
-        if (frame < MotionRunFrames) {
-            SampleNamedClipAtTime(ClipsOf(view), OrIdle(clips.Run, clips), static_cast<float>(frame) * FrameSeconds);
-        } else if (frame < MotionAttackUntil) {
-            SampleNamedClipAtTime(ClipsOf(view), OrIdle(clips.Attack, clips),
-                                  static_cast<float>(frame - MotionRunFrames) * FrameSeconds);
-        } else {
-            const float dying = Clamp(static_cast<float>(frame - MotionAttackUntil) / MotionDeathFrames, 0.0f, 1.0f);
-            SampleNamedClipNormalized(ClipsOf(view), OrIdle(clips.Death, clips), MotionDeathReach * dying);
-        }
-        FrameModel(poseBox(), EnemyClose.PitchDeg, EnemyClose.YawDeg, MotionFill);
-        co_await Engine::EndOfFrame();
-        _run.Output.CaptureFramebufferPng(FrameFileName(fmt::format("{}/{}", folder, MotionFolder), frame));
-    }
+    PosedModel posed{.Folder = std::move(folder),
+                     .Model = held,
+                     .Clips = clips.OrIdle(),
+                     .IdlePoseTime = EnemyIdlePoseTime,
+                     .Close = EnemyClose,
+                     .PoseFill = PoseFill,
+                     .Box = box,
+                     .IsBoxedEachPose = preset == EnemyArchetypeId::BossElementalDragon,
+                     .Turn = [held](float yawDeg) {
+                         if (held) {
+                             held->GetTransform().SetRotation(Euler(0.0f, yawDeg, 0.0f));
+                         }
+                     }};
+    co_await CapturePosesAndMotion(std::move(posed));
     if (held) {
-        view.SetActive(false);
+        held->SetActive(false);
     }
 }
 
@@ -657,8 +663,7 @@ Engine::Routine All28Qa::PhotographBlastCone() {
     body.SetLocalScale(1.0f);
     _arena.PlaceChampion(StageCentre, StandingYaw);
     SampleNamedClipNormalized(ClipsOf(*found), "Idle1", EnemyIdlePhase);
-    HoldFogAt(StageCentre);
-    _arena.Stage.Culler.ForceRefresh();
+    SettleViewAt(StageCentre);
     co_await Engine::WaitFrames(LandmarkSettleFrames);
     if (!cone) {
         co_return;
@@ -682,6 +687,28 @@ Engine::Routine All28Qa::CaptureModel3Views(std::string folder, Bounds bounds, V
     SetSun(_sunRotation);
 }
 
+Engine::Routine All28Qa::CapturePosesAndMotion(PosedModel model) {
+    for (const Pose& pose : Poses) {
+        if (!model.Model) {
+            co_return;
+        }
+        const float time = pose.Clip == &PoseClips::Idle ? model.IdlePoseTime : pose.NormalizedTime;
+        // Fetched each time, since a change of skin replaces the champion's model.
+        SampleNamedClipNormalized(ClipsOf(*model.Model), model.Clips.*pose.Clip, time);
+        FrameModel(PoseBox(model), model.Close.PitchDeg, model.Close.YawDeg, model.PoseFill);
+        co_await _run.Output.CaptureAfter(1, fmt::format("{}/{}", model.Folder, pose.Still));
+    }
+    const std::string motion = fmt::format("{}/{}", model.Folder, MotionFolder);
+    for (int frame = 0; frame < MotionFrames && !_run.Config.SkipMotionShots && model.Model; ++frame) {
+        const float turn = static_cast<float>(frame) / (MotionFrames - 1);
+        model.Turn(turn * MotionTurnDeg + MotionFirstYaw);
+        SampleMotionFrame(ClipsOf(*model.Model), model.Clips, frame);
+        FrameModel(PoseBox(model), model.Close.PitchDeg, model.Close.YawDeg, MotionFill);
+        co_await Engine::EndOfFrame();
+        _run.Output.CaptureFramebufferPng(FrameFileName(motion, frame));
+    }
+}
+
 void All28Qa::FrameModel(const Bounds& bounds, float pitchDeg, float yawDeg, float fill) const {
     _arena.FrameBoundsCamera(bounds,
                              {.PitchDeg = pitchDeg, .YawDeg = yawDeg, .FovDeg = ModelFovDeg, .FillFactor = fill});
@@ -691,14 +718,6 @@ void All28Qa::SetSun(const Quat& rotation) const {
     if (_sun) {
         _sun->GetTransform().SetRotation(rotation);
     }
-}
-
-void All28Qa::HoldFogAt(Vec2 viewer) const {
-    // Left to its own step, the fog would creep back to what the champion sees.
-    VFX::QuarnFogOfWarRenderer& fog = _arena.Stage.FogOfWar;
-    fog.SetEnabled(true);
-    fog.ForceUpdateNow(viewer);
-    fog.SetEnabled(false);
 }
 
 void All28Qa::WriteReport() {
@@ -711,10 +730,11 @@ void All28Qa::WriteReport() {
         return;
     }
     Log::Info("[QuarnBenchmark] Stage 5A All-28 Standalone QA COMPLETE -> {} | mode={} models={} cached={} "
-              "buildMs={:.2f} clonedMB={:.2f} allValid={} | {}",
+              "buildMs={:.2f} clonedMB={:.2f} allValid={}",
               _run.Output.PathOf(ReportFile), _report.mode, _report.totalRuntimeModels, _report.cachedUniqueMeshCount,
               _report.totalColdBuildTimeMs, static_cast<double>(_report.totalClonedRuntimeBytes) / BytesPerMegabyte,
-              TrueOrFalse(_report.allModelsValidUnitNormals), _checked.Summary());
+              TrueOrFalse(_report.allModelsValidUnitNormals));
+    _checked.LogSummary();
 }
 
 } // namespace

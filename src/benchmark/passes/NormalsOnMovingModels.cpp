@@ -11,6 +11,7 @@
 #include "benchmark/Passes.h"
 #include "benchmark/ReportText.h"
 #include "benchmark/passes/NormalRebuild.h"
+#include "benchmark/passes/SceneryStaging.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/GameServices.h"
@@ -97,7 +98,6 @@ private:
     Engine::Routine FilmTurret();
     /// Each frame is staged, framed, drawn and kept, with the fog settled around `fogViewer`.
     Engine::Routine Film(Sequence sequence, Vec2 fogViewer, std::function<FocusPointShot(int frame)> stage);
-    void HoldFogAt(Vec2 viewer) const;
     void WriteReport();
 
     BenchmarkRun& _run;
@@ -186,7 +186,7 @@ Engine::Routine PrototypeQa::FilmTurret() {
     const Engine::SceneObject* turret = _run.Scene.Find(TurretName);
     const Vec2 turretXZ = turret != nullptr ? ToGround(turret->GetTransform().Position()) : TurretFallbackXZ;
     _arena.PlaceChampion(turretXZ + ChampionBesideTurret, 0.0f);
-    HoldFogAt(turretXZ);
+    HoldFogOfWarAt(_arena, turretXZ);
     _arena.Stage.Culler.ForceRefresh();
     co_await Engine::WaitFrames(TurretSettleFrames);
     std::optional<Bounds> whole;
@@ -215,7 +215,7 @@ Engine::Routine PrototypeQa::FilmTurret() {
 Engine::Routine PrototypeQa::Film(Sequence sequence, Vec2 fogViewer, std::function<FocusPointShot(int frame)> stage) {
     for (int frame = 0; frame < sequence.Frames; ++frame) {
         _arena.ApplyFocusPointCamera(stage(frame));
-        HoldFogAt(fogViewer);
+        HoldFogOfWarAt(_arena, fogViewer);
         if (frame % sequence.FramesPerCull == 0) {
             _arena.Stage.Culler.ForceRefresh();
         }
@@ -224,22 +224,14 @@ Engine::Routine PrototypeQa::Film(Sequence sequence, Vec2 fogViewer, std::functi
     }
 }
 
-void PrototypeQa::HoldFogAt(Vec2 viewer) const {
-    // Left to its own step, the fog would creep back to what the champion sees.
-    VFX::QuarnFogOfWarRenderer& fog = _arena.Stage.FogOfWar;
-    fog.SetEnabled(true);
-    fog.ForceUpdateNow(viewer);
-    fog.SetEnabled(false);
-}
-
 void PrototypeQa::WriteReport() {
     if (!_run.Output.WriteReport(ReportFile, ToJson(_report))) {
         return;
     }
-    Log::Info(
-        "[QuarnBenchmark] Stage 5A Prototype QA COMPLETE -> {} | mode={} updated={} buildMs={:.2f} allUnit={} | {}",
-        _run.Output.PathOf(ReportFile), _report.mode, _report.meshesUpdated, _report.totalBuildTimeMs,
-        TrueOrFalse(_report.allOutputNormalsUnitLength), _checked.Summary());
+    Log::Info("[QuarnBenchmark] Stage 5A Prototype QA COMPLETE -> {} | mode={} updated={} buildMs={:.2f} allUnit={}",
+              _run.Output.PathOf(ReportFile), _report.mode, _report.meshesUpdated, _report.totalBuildTimeMs,
+              TrueOrFalse(_report.allOutputNormalsUnitLength));
+    _checked.LogSummary();
 }
 
 } // namespace

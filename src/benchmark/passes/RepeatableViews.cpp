@@ -263,7 +263,7 @@ private:
     void StageChampionAndProps() const;
     void HoldStill();
     Engine::Routine ShootPass(int pass);
-    Engine::Routine ShootView(const View& view, const Weather& weather, int pass, std::string_view folder);
+    Engine::Routine ShootView(View view, Weather weather, int pass, std::string folder);
     Engine::Routine VerifyStealth();
     void Finish();
 
@@ -455,8 +455,7 @@ FogProbe ReproductionRun::LookFrom(Vec2 viewer) const {
     return ProbeBrushes(viewer);
 }
 
-Engine::Routine ReproductionRun::ShootView(const View& view, const Weather& weather, int pass,
-                                           std::string_view folder) {
+Engine::Routine ReproductionRun::ShootView(View view, Weather weather, int pass, std::string folder) {
     Engine::ShaderGlobals& globals = _run.Context.Render.Globals;
     const Vec4 fogParams = globals.GetVector(VFX::EnvironmentGlobals::FowParams);
     FocusPointShot shot{FocusOf(view, _landmarks, _arena), view.PitchDeg, view.YawDeg, view.Distance, view.FovDeg};

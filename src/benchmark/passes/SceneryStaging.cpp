@@ -52,6 +52,13 @@ void PrepareDetailedSceneryForStills(BenchmarkRun& run, const ArenaSet& arena) {
     run.Services.Inking.ApplyToCharacterHierarchy(arena.Stage.Champion.Object());
 }
 
+void HoldFogOfWarAt(const ArenaSet& arena, Vec2 viewer) {
+    VFX::QuarnFogOfWarRenderer& fog = arena.Stage.FogOfWar;
+    fog.SetEnabled(true);
+    fog.ForceUpdateNow(viewer);
+    fog.SetEnabled(false);
+}
+
 Vec3 LandmarkPosition(const ArenaSet& arena, std::string_view name, Vec3 fallback) {
     const Engine::SceneObject* landmark = arena.Director.GetScene().Find(name, Engine::Search::IncludeInactive);
     return landmark != nullptr ? landmark->GetTransform().Position() : fallback;

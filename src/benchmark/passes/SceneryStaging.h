@@ -41,6 +41,10 @@ void PrepareSceneryForStills(BenchmarkRun& run, const ArenaSet& arena, float fro
 /// textures at their sharpest and the scenery casting shadows. The champion gets his ink outline.
 void PrepareDetailedSceneryForStills(BenchmarkRun& run, const ArenaSet& arena);
 
+/// The fog of war looks around once from `viewer` and is then held there: left to its own step, it would creep back to
+/// what the champion sees.
+void HoldFogOfWarAt(const ArenaSet& arena, Vec2 viewer);
+
 /// Where a landmark of the arena stands, or `fallback` when the scene has none of that name.
 Vec3 LandmarkPosition(const ArenaSet& arena, std::string_view name, Vec3 fallback);
 

@@ -112,12 +112,24 @@ int GlbGeometricNormalBuilder::EvictSourceMesh(const Engine::Mesh& source) {
 }
 
 void GlbGeometricNormalBuilder::ClearCache() {
-    _cache.clear();
-    _tracked.clear();
+    std::erase_if(_tracked, [this](const auto& entry) {
+        const MeshRenderer* renderer = entry.second.Renderer.Get();
+        return renderer == nullptr || !renderer->GetMesh() || !IsBuiltMesh(*renderer->GetMesh());
+    });
+    std::erase_if(_cache, [this](const CacheEntry& entry) {
+        return std::ranges::none_of(
+            _tracked, [&entry](const auto& tracked) { return tracked.second.Renderer->GetMesh() == entry.Built.Mesh; });
+    });
 }
 
 bool GlbGeometricNormalBuilder::IsBuiltMesh(const Engine::Mesh& mesh) const {
     return std::ranges::any_of(_cache, [&](const CacheEntry& entry) { return entry.Built.Mesh.get() == &mesh; });
+}
+
+auto GlbGeometricNormalBuilder::BaseMeshOf(const MeshRenderer& renderer) const -> MeshPointer {
+    const Tracked* tracked = FindTracked(renderer);
+    return tracked != nullptr && renderer.GetMesh() && IsBuiltMesh(*renderer.GetMesh()) ? tracked->BaseMesh
+                                                                                        : renderer.GetMesh();
 }
 
 auto GlbGeometricNormalBuilder::FindTracked(const MeshRenderer& renderer) const -> const Tracked* {

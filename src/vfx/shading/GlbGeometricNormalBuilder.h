@@ -46,12 +46,17 @@ public:
     int PruneDestroyedRenderersAndMeshes();
     /// Drops every copy of `source`, and returns how many there were. Renderers that show one keep it alive.
     int EvictSourceMesh(const Engine::Mesh& source);
+    /// Forgets every copy and every renderer, but for the copies that renderers still show after mode Off (an inked
+    /// body's, with its outline normals): those stay known with the meshes they were made from, or the next rebuild
+    /// would take such a copy for the body's own mesh.
     void ClearCache();
 
     int CachedUniqueMeshCount() const { return static_cast<int>(_cache.size()); }
     int TrackedRendererCount() const { return static_cast<int>(_tracked.size()); }
     bool IsRendererTracked(const Engine::MeshRenderer& renderer) const { return FindTracked(renderer) != nullptr; }
     bool IsBuiltMesh(const Engine::Mesh& mesh) const;
+    /// The mesh that the renderer shows a copy of, when it is one of these; else the one it shows.
+    MeshPointer BaseMeshOf(const Engine::MeshRenderer& renderer) const;
 
 private:
     struct CacheKey {

@@ -133,6 +133,27 @@ TEST_F(Shading, AnInkedBodyPutBackOnItsBaseMeshKeepsItsOutlineNormals) {
     EXPECT_THAT(body.GetMesh()->Data().Tangents[0], Near(Vec4(0, 0.70711f, -0.70711f, 1.0f)));
 }
 
+TEST_F(Shading, AnInkedBodyIsStillRebuiltFromItsOwnMeshOnceTheCacheIsCleared) {
+    const MeshRenderer& body = AddBody("Body");
+    const MeshRenderer& prop = AddBody("Cliff", "_EnvSurfaceMask", 0.1f);
+    Normals.RuntimeEnabled = false;
+    Ink.ApplyToCharacterHierarchy(Root);
+    // Drawn once, the copy with outline normals can no longer be read.
+    body.GetMesh()->OnUploaded();
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::CreaseAngleWeighted), 2);
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::Off), 2);
+    Normals.ClearCache();
+    EXPECT_EQ(Normals.CachedUniqueMeshCount(), 1) << "the copy that the inked body still shows";
+    EXPECT_EQ(Normals.BaseMeshOf(body), Source);
+    EXPECT_EQ(Normals.BaseMeshOf(prop), Source);
+
+    std::vector<NormalBuildStats> stats;
+    EXPECT_EQ(Normals.ApplyToHierarchy(Root, Mode::CreaseAngleWeighted, {}, &stats), 2);
+    ASSERT_EQ(stats.size(), 2U);
+    EXPECT_EQ(stats[0].meshName, "Body");
+    EXPECT_EQ(body.GetMesh()->Data().Normals.size(), 7U);
+}
+
 TEST_F(Shading, AMeshAlreadyOnTheGraphicsCardIsDrawnAsItCame) {
     auto uploaded = std::make_shared<Engine::Mesh>(Source->Data(), "Uploaded");
     uploaded->SetReleasedAfterUpload(true);
