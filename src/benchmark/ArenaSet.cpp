@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "benchmark/BenchmarkError.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "core/CameraRigMath.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,16 @@ void ArenaSet::HoldActors() const {
     Stage.Enemies.SetEnabled(false);
     Stage.Champion.SetEnabled(false);
     Stage.CameraRig->SetEnabled(false);
+}
+
+void ArenaSet::HoldBlastCones() const {
+    constexpr std::string_view IdleClip = "Idle1";
+    constexpr float IdleShare = 0.25f;
+    Stage.BlastCones.SetEnabled(false);
+    for (Engine::SceneObject* cone : FindObjectsStartingWith(Director.GetScene(), "BlastCone_")) {
+        cone->GetTransform().SetLocalScale(1.0f);
+        SampleNamedClipNormalized(ClipsOf(*cone), IdleClip, IdleShare);
+    }
 }
 
 void ArenaSet::ShowAllScenery() const {

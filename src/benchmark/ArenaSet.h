@@ -59,6 +59,9 @@ public:
 
     /// Stops the steps of the director, the horde, the champion and the camera rig.
     void HoldActors() const;
+    /// Stops the blast cones' step, and stands every cone at rest in one pose of its idle. Stopped as they are, they
+    /// would keep the size and the sway they had when the step stopped, which hang on how long the arena ran before.
+    void HoldBlastCones() const;
     /// Stops the culler, and shows all the scenery but the far backdrop.
     void ShowAllScenery() const;
     void ShowHud(bool shown) const;

@@ -142,6 +142,28 @@ TEST_F(ArenaSetTest, AScenesChanceFollowsItsSeedOnceTheAmbientParticlesStartAfre
     EXPECT_EQ(stageAfter(1), first);
 }
 
+TEST_F(ArenaSetTest, HeldBlastConesStandAlikeHoweverLongTheArenaRanBefore) {
+    // Their step sways and swells them by the clock, so stopping it alone leaves each as that moment had it.
+    _arena.HoldActors();
+    const auto holdAfter = [&](int framesBefore) {
+        _arena.Stage.BlastCones.SetEnabled(true);
+        _game.RunFrames(framesBefore);
+        _arena.HoldBlastCones();
+        _game.RunFrames(5);
+        std::vector<std::pair<float, Vec3>> poses;
+        for (const Engine::SceneObject* cone : FindObjectsStartingWith(_game.GetScene(), "BlastCone_")) {
+            const Engine::AnimationPlayer* clips = ClipsOf(*cone);
+            const Engine::ClipState* idle = clips != nullptr ? clips->FindState("Idle1") : nullptr;
+            poses.emplace_back(idle != nullptr ? idle->Time : -1.0f, cone->GetTransform().LocalScale());
+        }
+        return poses;
+    };
+    const auto first = holdAfter(7);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.front().first, -1.0f);
+    EXPECT_EQ(holdAfter(23), first);
+}
+
 TEST_F(ArenaSetTest, BoxesTheChampionByWhatIsDrawnOfHim) {
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     _arena.HoldActors();

@@ -549,7 +549,7 @@ void CombatEffectsShowcase::Prepare() {
     _run.Overrides.ApplyAaModeOverrideIfRequested(_arena.Camera);
     _arena.ShowHud(false);
     _arena.HoldActors();
-    _arena.Stage.BlastCones.SetEnabled(false);
+    _arena.HoldBlastCones();
     _arena.ShowAllScenery();
     _run.Services.Normals.ApplyToAllSceneRenderers(_run.Scene, VFX::GlbNormalReconstructionMode::CreaseAngleWeighted,
                                                    {.CreaseAngleDeg = 60.0f, .RespectSubmeshBoundaries = true});
