@@ -231,4 +231,32 @@ Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ)
     return {};
 }
 
+Vec2 ResolveRoomClearOfBrush(const Core::ArenaMapData& map, Vec2 point, float radius) {
+    // The blades splay out a little beyond the patch that hides the champion.
+    constexpr float GrassReach = 0.5f;
+    constexpr float RingStep = 0.5f;
+    constexpr int Rings = 12;
+    constexpr int Directions = 16;
+    constexpr float Room = 0.01f;
+    const auto isClear = [&](Vec2 candidate) {
+        const bool inGrass = std::ranges::any_of(map.Brushes, [&](const Core::BrushZone& brush) {
+            const float reach = (brush.HalfWidth > 0.0f ? brush.HalfWidth : brush.Radius) + GrassReach + radius;
+            return DistanceSquared(candidate, ClosestPointOnSegment(candidate, brush.Start, brush.End)) < Square(reach);
+        });
+        return !inGrass && Distance(map.ResolveNearestWalkable(candidate, radius), candidate) < Room;
+    };
+    if (isClear(point)) {
+        return point;
+    }
+    for (int ring = 1; ring <= Rings; ++ring) {
+        for (int direction = 0; direction < Directions; ++direction) {
+            const Vec2 way = DirectionOfYaw(360.0f * static_cast<float>(direction) / Directions);
+            if (const Vec2 candidate = point + way * (RingStep * static_cast<float>(ring)); isClear(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return point;
+}
+
 } // namespace Tarnwick::Game

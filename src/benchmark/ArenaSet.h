@@ -121,4 +121,8 @@ private:
 /// The nearest point from which the fog can look around without dimming a brush; failing that, the middle of the map.
 Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ);
 
+/// The point itself when a body of that radius stands there clear of every brush's grass, which hides a small enemy
+/// whole; else the nearest such point, ring by ring, where the body has room; failing that, the point.
+Vec2 ResolveRoomClearOfBrush(const Core::ArenaMapData& map, Vec2 point, float radius);
+
 } // namespace Tarnwick::Game

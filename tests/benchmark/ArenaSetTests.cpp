@@ -213,5 +213,25 @@ TEST(ArenaSet, LooksForAFogViewerOutsideTheBrushFromTheInsideOut) {
     EXPECT_EQ(ResolveNonBrushFowViewerXZ(map, {1.0f, 1.0f}), Vec2());
 }
 
+TEST(ArenaSet, StandsASmallEnemyAtTheNearestRoomClearOfTheBrushGrass) {
+    Core::ArenaMapData map;
+    map.NavGrid = Testing::OpenGrid(32);
+    map.NavGrid.MinX = map.NavGrid.MinZ = -16.0f;
+    map.Brushes.push_back(Core::BrushZone::Circle(7, "Reeds", {}, 2.6f));
+    constexpr float Wolf = 0.7f;
+    const float clear = 2.6f + 0.5f + Wolf; // the zone, the splay of its blades and the body
+
+    EXPECT_EQ(ResolveRoomClearOfBrush(map, {6.0f, 1.0f}, Wolf), Vec2(6.0f, 1.0f));
+    // From inside the patch and from its fringe, where the rules see an open spot but the blades still cover it.
+    for (const Vec2 start : {Vec2(-0.6f, 1.3f), Vec2(0.0f, 2.9f)}) {
+        const Vec2 stood = ResolveRoomClearOfBrush(map, start, Wolf);
+        EXPECT_GE(Length(stood), clear) << start.x << ", " << start.y;
+        EXPECT_LE(Distance(stood, start), clear - Length(start) + 0.5f) << start.x << ", " << start.y;
+    }
+    // With no room clear of it within reach, the point is kept.
+    map.Brushes.front().Radius = map.Brushes.front().HalfWidth = 30.0f;
+    EXPECT_EQ(ResolveRoomClearOfBrush(map, {1.0f, 1.0f}, Wolf), Vec2(1.0f, 1.0f));
+}
+
 } // namespace
 } // namespace Tarnwick::Game

@@ -183,6 +183,9 @@ constexpr CastMemberEntry CastD1[] = {
 struct PitSpot {
     Vec2 Offset;
     float Radius;
+    /// Brush grass stands taller than a small enemy, which would vanish in it: such a one stands at the nearest room
+    /// clear of the brush instead.
+    bool ClearOfBrush = false;
 };
 
 /// A scene away from the plaza. Its enemies all face the champion.
@@ -206,7 +209,7 @@ constexpr PitScene JungleEdge{
     .Champion = {{-1.6f, -2.0f}, 0.7f},
     .Cast = {{
         {EnemyArchetypeId::QuarnGolem, {{1.8f, 1.2f}, 1.2f}, EliteModifier::Shielded, 550.0f, 0.0f},
-        {EnemyArchetypeId::SkelvarWolf, {{-0.6f, 1.8f}, 0.7f}, EliteModifier::None, 0.0f, 4.0f},
+        {EnemyArchetypeId::SkelvarWolf, {{-0.6f, 1.8f}, 0.7f, true}, EliteModifier::None, 0.0f, 4.0f},
         {EnemyArchetypeId::SkelvarWolf, {{2.8f, -1.0f}, 0.7f}, EliteModifier::Hasted, 0.0f, 4.0f},
         {EnemyArchetypeId::ToxicWobbrel, {{-3.2f, 0.6f}, 0.9f}, EliteModifier::None, 0.0f, 4.0f},
     }},
@@ -582,7 +585,9 @@ StagedScene CombatEffectsShowcase::ResolvePit(const Shot& shot, const PitScene& 
     const Core::ArenaMapData& map = _arena.Map;
     const Vec2 anchor = map.ResolveNearestWalkable(pit.Anchor.Offset, pit.Anchor.Radius);
     const auto spot = [&](const PitSpot& at) {
-        return at.Radius > 0.0f ? map.ResolveNearestWalkable(anchor + at.Offset, at.Radius) : anchor + at.Offset;
+        const Vec2 ground =
+            at.Radius > 0.0f ? map.ResolveNearestWalkable(anchor + at.Offset, at.Radius) : anchor + at.Offset;
+        return at.ClearOfBrush ? ResolveRoomClearOfBrush(map, ground, at.Radius) : ground;
     };
     const Vec2 champion = spot(pit.Champion);
     StagedScene scene{.Champion = champion, .Viewer = champion, .Cast = {}, .Camera = {}, .Anchor = anchor};
