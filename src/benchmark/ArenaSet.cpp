@@ -138,6 +138,23 @@ void ArenaSet::ClearEnemies() const {
     Stage.Enemies.HealthBars().HideAll();
 }
 
+void ArenaSet::ResetStage(Vec2 viewer) const {
+    Stage.Vfx.ClearAll();
+    RestartAmbientParticles();
+    ClearEnemies();
+    RefreshFogAt(viewer);
+}
+
+void ArenaSet::SetWeather(const VFX::AtmospherePreview& light, Vec2 lightFocus) const {
+    Stage.Atmosphere.ForcePreview(light);
+    FocusLocalLights(lightFocus);
+}
+
+std::optional<Vec3> ArenaSet::EffectPositionOf(int id) const {
+    const Core::EnemySimAgent* agent = FindAgent(id);
+    return agent != nullptr ? std::optional(OnGround(agent->Position)) : std::nullopt;
+}
+
 int ArenaSet::Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap) const {
     return Stage.Enemies.Sim().SpawnEnemy(Core::EnemyArchetypeDefinition::CreatePreset(preset), ground, {}, cap);
 }

@@ -92,12 +92,21 @@ public:
 
     /// Begins a new run of the horde, and hides its health bars.
     void ClearEnemies() const;
+    /// A bare stage for a new scene: no effects, no enemies, the ambient particles started afresh and a fresh fog of
+    /// war that looks around from that point.
+    void ResetStage(Vec2 viewer) const;
+    /// The light and the weather held still, with the local lights picked for that point.
+    void SetWeather(const VFX::AtmospherePreview& light, Vec2 lightFocus) const;
+    /// The champion's shield and auras brought up to date with his rules.
+    void SyncStatusRig() const { Stage.StatusRig.Sync(Stage.Champion.Logic()); }
     /// A plain enemy, whose view shows at once. Returns its id.
     int Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap = Core::SpawnCap::Bypass) const;
     void SpawnDeterministicCast() const;
     /// Past the cap. Returns its id, or `NoEnemy` when it is not among the living.
     int SpawnStaged(const StagedEnemy& enemy) const;
     static constexpr int NoEnemy = Core::HordeSimulationCore::NoEnemy;
+    /// Where an effect on the enemy goes: the ground under it. Nothing once it has died.
+    std::optional<Vec3> EffectPositionOf(int id) const;
     /// Null once it has died. Keep the id between frames, not the pointer.
     Core::EnemySimAgent* FindAgent(int id) const { return Stage.Enemies.Sim().GetEnemy(id); }
     /// A zero facing keeps the old one. The view follows at the next sync.

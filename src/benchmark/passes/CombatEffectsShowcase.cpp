@@ -67,14 +67,9 @@ constexpr AtmospherePreview Rain{.TimeOfDay01 = 0.55f, .Weather = QuarnWeatherKi
 /// An enemy of a scene, in the order of its fields: kind, ground, facing, elite, shield and Gloom.
 using CastMemberEntry = StagedEnemy;
 
-/// A view at a point above the plaza, whose height is counted from the ground at the middle of the map.
-struct PlazaCamera {
-    Vec3 Focus;
-    float PitchDeg;
-    float YawDeg;
-    float Distance;
-    float FovDeg;
-};
+/// A shot's view. On the plaza the focus's height is counted from the ground at the middle of the map; in a pit the
+/// focus is the scene's own, and only its height above the ground there is taken.
+using PlazaCamera = FocusPointShot;
 
 enum class Where : std::uint8_t { Plaza, JungleEdge, BaronPit };
 
@@ -118,7 +113,6 @@ constexpr PlazaCamera CameraC1{{0.4f, 0.9f, 0.4f}, 38.0f, 16.0f, 13.5f, 36.0f};
 constexpr PlazaCamera CameraC2{{0.4f, 0.5f, 0.2f}, 48.0f, 15.0f, 17.5f, 38.0f};
 constexpr PlazaCamera CameraD1{{0.2f, 0.4f, 0.8f}, 56.0f, 15.0f, 22.0f, 38.0f};
 constexpr PlazaCamera CameraD4{{0.0f, 1.05f, 0.0f}, 26.0f, 18.0f, 6.2f, 34.0f};
-/// In the pits the focus is the scene's own, on the ground there; only the height above it is taken.
 constexpr PlazaCamera CameraD2{{0.0f, 0.5f, 0.0f}, 52.0f, 18.0f, 19.5f, 38.0f};
 constexpr PlazaCamera CameraD3{{0.0f, 1.4f, 0.0f}, 48.0f, 16.0f, 20.5f, 38.0f};
 
@@ -470,12 +464,10 @@ private:
     void Capture(std::string file);
 
     // The stage.
-    void SetWeather(const AtmospherePreview& light, Vec2 lightFocus) const;
-    void ResetStage(Vec2 viewer) const;
     void PlaceZarn(const StagedChampion& pose, Vec2 ground) const;
     void StepDeterministicEnemies(Vec2 viewer) const { _arena.SyncAllActiveEnemyViews(viewer); }
     Engine::Routine Settle(int frames, Ticks steps, Vec2 viewer) const;
-    void SyncRig() const { _arena.Stage.StatusRig.Sync(_arena.Stage.Champion.Logic()); }
+    void SyncRig() const { _arena.SyncStatusRig(); }
 
     // The effects.
     void Fire(Burst effects, const StagedScene& scene) const;
@@ -499,17 +491,17 @@ private:
     Core::EnemySimAgent* Member(std::size_t index) const {
         return index < _cast.size() ? _arena.FindAgent(_cast[index]) : nullptr;
     }
-    Vec3 EffectPosition(const Core::EnemySimAgent& agent) const { return _arena.OnGround(agent.Position); }
     /// Where the effects of the cast members at those places go, or nothing when any of them is not there.
     template <std::size_t N>
     std::optional<std::array<Vec3, N>> MemberPositions(const std::array<std::size_t, N>& places) const {
         std::array<Vec3, N> positions{};
         for (std::size_t slot = 0; slot < N; ++slot) {
-            const Core::EnemySimAgent* agent = Member(places[slot]);
-            if (agent == nullptr) {
+            const std::optional<Vec3> position =
+                places[slot] < _cast.size() ? _arena.EffectPositionOf(_cast[places[slot]]) : std::nullopt;
+            if (!position) {
                 return std::nullopt;
             }
-            positions[slot] = EffectPosition(*agent);
+            positions[slot] = *position;
         }
         return positions;
     }
@@ -568,16 +560,13 @@ StagedScene CombatEffectsShowcase::Resolve(const Shot& shot) const {
     case Where::BaronPit: return ResolvePit(shot, BaronPit);
     case Where::Plaza: break;
     }
-    const PlazaCamera& camera = shot.Camera;
-    return {.Champion = shot.Champion.Ground,
-            .Viewer = {},
-            .Cast = {shot.Cast.begin(), shot.Cast.end()},
-            .Camera = {.FocusPoint = camera.Focus + Vec3(0.0f, _midY, 0.0f),
-                       .PitchDeg = camera.PitchDeg,
-                       .YawDeg = camera.YawDeg,
-                       .Distance = camera.Distance,
-                       .FovDeg = camera.FovDeg},
-            .Anchor = {}};
+    StagedScene scene{.Champion = shot.Champion.Ground,
+                      .Viewer = {},
+                      .Cast = {shot.Cast.begin(), shot.Cast.end()},
+                      .Camera = shot.Camera,
+                      .Anchor = {}};
+    scene.Camera.FocusPoint.y += _midY;
+    return scene;
 }
 
 StagedScene CombatEffectsShowcase::ResolvePit(const Shot& shot, const PitScene& pit) const {
@@ -590,19 +579,14 @@ StagedScene CombatEffectsShowcase::ResolvePit(const Shot& shot, const PitScene& 
         return at.ClearOfBrush ? ResolveRoomClearOfBrush(map, ground, at.Radius) : ground;
     };
     const Vec2 champion = spot(pit.Champion);
-    StagedScene scene{.Champion = champion, .Viewer = champion, .Cast = {}, .Camera = {}, .Anchor = anchor};
+    StagedScene scene{.Champion = champion, .Viewer = champion, .Cast = {}, .Camera = shot.Camera, .Anchor = anchor};
     for (const PitScene::Member& member : pit.Cast) {
         const Vec2 ground = spot(member.Spot);
         scene.Cast.push_back(
             {member.Kind, ground, champion - ground, member.Elite, member.Shield, member.GloomSeconds});
     }
     const Vec2 focus = anchor + (champion - anchor) * pit.CameraShareTowardsChampion;
-    const PlazaCamera& camera = shot.Camera;
-    scene.Camera = {.FocusPoint = _arena.OnGround(focus, camera.Focus.y),
-                    .PitchDeg = camera.PitchDeg,
-                    .YawDeg = camera.YawDeg,
-                    .Distance = camera.Distance,
-                    .FovDeg = camera.FovDeg};
+    scene.Camera.FocusPoint = _arena.OnGround(focus, shot.Camera.FocusPoint.y);
     return scene;
 }
 
@@ -612,9 +596,9 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
     }
     switch (shot.Staging) {
     case Setting::Fresh:
-        ResetStage(scene.Viewer);
+        _arena.ResetStage(scene.Viewer);
         if (shot.Light) {
-            SetWeather(*shot.Light, scene.Anchor);
+            _arena.SetWeather(*shot.Light, scene.Anchor);
         }
         PlaceZarn(shot.Champion, scene.Champion);
         if (shot.WithoutFog) {
@@ -626,7 +610,7 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
             _cast.push_back(_arena.SpawnStaged(member));
         }
         break;
-    case Setting::NewLight: SetWeather(*shot.Light, scene.Anchor); break;
+    case Setting::NewLight: _arena.SetWeather(*shot.Light, scene.Anchor); break;
     case Setting::NewChampion: PlaceZarn(shot.Champion, scene.Champion); break;
     }
     co_await Settle(shot.SettleFrames, shot.Steps, scene.Viewer);
@@ -664,18 +648,6 @@ Engine::Routine CombatEffectsShowcase::Settle(int frames, Ticks steps, Vec2 view
         }
         co_await Engine::NextFrame();
     }
-}
-
-void CombatEffectsShowcase::SetWeather(const AtmospherePreview& light, Vec2 lightFocus) const {
-    _arena.Stage.Atmosphere.ForcePreview(light);
-    _arena.FocusLocalLights(lightFocus);
-}
-
-void CombatEffectsShowcase::ResetStage(Vec2 viewer) const {
-    _arena.Stage.Vfx.ClearAll();
-    _arena.RestartAmbientParticles();
-    _arena.ClearEnemies();
-    _arena.RefreshFogAt(viewer);
 }
 
 void CombatEffectsShowcase::PlaceZarn(const StagedChampion& pose, Vec2 ground) const {
@@ -794,7 +766,9 @@ Engine::Routine CombatEffectsShowcase::FilmSequence(const Group& group) {
     const Shot& setUp = *group.Sequence;
     const StagedScene scene = Resolve(setUp);
     co_await StageScene(setUp, scene);
-    _arena.ApplyFocusPointCamera(scene.Camera);
+    if (setUp.Camera.FovDeg > 0.0f) {
+        _arena.ApplyFocusPointCamera(scene.Camera); // else each frame places its own
+    }
     for (int frame = 0; frame < group.SequenceFrames; ++frame) {
         (this->*group.StageFrame)(frame);
         co_await Engine::EndOfFrame();
@@ -826,7 +800,7 @@ void CombatEffectsShowcase::StageShieldHit(int frame) {
         eachEnemy([&](Core::EnemySimAgent& agent, bool isMinion) {
             agent.Shield = 0.0f;
             agent.HitFlashRemaining = HitFlashSeconds;
-            vfx.PlayShieldShatter(EffectPosition(agent), isMinion ? MinionShatterRadius : BossShatterRadius,
+            vfx.PlayShieldShatter(_arena.OnGround(agent.Position), isMinion ? MinionShatterRadius : BossShatterRadius,
                                   agent.Def.Theme);
         });
     } else if (frame > LightHitFrame) {
