@@ -64,6 +64,15 @@ void ArenaSet::ShowHud(bool shown) const {
     }
 }
 
+Vec2 ArenaSet::ResolveSpot(Vec2 anchor, const StagingSpot& spot) const {
+    const Vec2 point = anchor + spot.Offset;
+    if (spot.Radius <= 0.0f) {
+        return point;
+    }
+    const Vec2 ground = Map.ResolveNearestWalkable(point, spot.Radius);
+    return spot.ClearOfBrush ? ResolveRoomClearOfBrush(Map, ground, spot.Radius) : ground;
+}
+
 void ArenaSet::ApplyBookmarkCamera(const CameraBookmark& bookmark) const {
     const Vec3 focus = OnGround(bookmark.FocusXZ);
     const Vec3 offset = Core::CameraRigMath::ComputeCameraOffset(bookmark.Distance, bookmark.PitchDeg, bookmark.YawDeg);

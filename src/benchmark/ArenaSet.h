@@ -33,6 +33,16 @@ struct StagedEnemy {
     float HealthShare = 1.0f;
 };
 
+/// A point of a scene: an offset from the scene's anchor, moved to the nearest walkable ground where a body of that
+/// radius has room. A radius of 0 takes the point as it is.
+struct StagingSpot {
+    Vec2 Offset;
+    float Radius = 0.0f;
+    /// Brush grass stands taller than a small enemy, which would vanish in it: such a one stands at the nearest room
+    /// clear of the brush instead (`ResolveRoomClearOfBrush`).
+    bool ClearOfBrush = false;
+};
+
 /// How the champion stands at the start of a scene, his combat state fresh, in his idle pose.
 struct StagedChampion {
     Vec2 Ground{};
@@ -67,6 +77,8 @@ public:
     void ShowHud(bool shown) const;
 
     float SampleY(Vec2 ground) const { return Map.SampleHeight(ground); }
+    /// Without a nav grid the map hands the point back as it is.
+    Vec2 ResolveSpot(Vec2 anchor, const StagingSpot& spot) const;
     /// The point `height` above the ground there.
     Vec3 OnGround(Vec2 ground, float height = 0.0f) const { return ToWorld(ground, SampleY(ground) + height); }
 

@@ -67,10 +67,6 @@ constexpr AtmospherePreview Rain{.TimeOfDay01 = 0.55f, .Weather = QuarnWeatherKi
 /// An enemy of a scene, in the order of its fields: kind, ground, facing, elite, shield and Gloom.
 using CastMemberEntry = StagedEnemy;
 
-/// A shot's view. On the plaza the focus's height is counted from the ground at the middle of the map; in a pit the
-/// focus is the scene's own, and only its height above the ground there is taken.
-using PlazaCamera = FocusPointShot;
-
 enum class Where : std::uint8_t { Plaza, JungleEdge, BaronPit };
 
 /// How much of the scene before a shot keeps: nothing, all but the light, or all but the champion.
@@ -94,27 +90,29 @@ struct Shot {
     int SettleFrames = 0;
     Burst Effects = Burst::None;
     int BurstFrames = 0;
-    PlazaCamera Camera{};
+    /// On the plaza the focus's height counts from the ground at the middle of the map; in a pit the focus is the
+    /// scene's own, and only its height above the ground there is taken.
+    FocusPointShot Camera{};
     Where Site = Where::Plaza;
     bool WithoutFog = false;
     bool ReadsCounters = false;
 };
 
 // The cameras of the stills.
-constexpr PlazaCamera CameraA1{{0.0f, 1.05f, 0.0f}, 25.0f, 18.0f, 5.2f, 34.0f};
-constexpr PlazaCamera CameraA2{{0.1f, 1.35f, 0.35f}, 26.0f, 16.0f, 9.2f, 35.0f};
-constexpr PlazaCamera CameraA3{{0.0f, 2.35f, 0.8f}, 24.0f, 16.0f, 13.8f, 36.0f};
-constexpr PlazaCamera CameraA4{{0.2f, 0.5f, 1.0f}, 56.0f, 15.0f, 22.0f, 38.0f};
-constexpr PlazaCamera CameraA5{{0.4f, 1.55f, 0.4f}, 34.0f, 16.0f, 15.2f, 36.0f};
-constexpr PlazaCamera CameraB1{{0.0f, 1.0f, 0.0f}, 25.0f, 18.0f, 5.4f, 34.0f};
-constexpr PlazaCamera CameraB2{{0.0f, 0.8f, 0.5f}, 45.0f, 15.0f, 20.5f, 38.0f};
-constexpr PlazaCamera CameraB3{{0.0f, 0.5f, 0.2f}, 46.0f, 15.0f, 19.5f, 38.0f};
-constexpr PlazaCamera CameraC1{{0.4f, 0.9f, 0.4f}, 38.0f, 16.0f, 13.5f, 36.0f};
-constexpr PlazaCamera CameraC2{{0.4f, 0.5f, 0.2f}, 48.0f, 15.0f, 17.5f, 38.0f};
-constexpr PlazaCamera CameraD1{{0.2f, 0.4f, 0.8f}, 56.0f, 15.0f, 22.0f, 38.0f};
-constexpr PlazaCamera CameraD4{{0.0f, 1.05f, 0.0f}, 26.0f, 18.0f, 6.2f, 34.0f};
-constexpr PlazaCamera CameraD2{{0.0f, 0.5f, 0.0f}, 52.0f, 18.0f, 19.5f, 38.0f};
-constexpr PlazaCamera CameraD3{{0.0f, 1.4f, 0.0f}, 48.0f, 16.0f, 20.5f, 38.0f};
+constexpr FocusPointShot CameraA1{{0.0f, 1.05f, 0.0f}, 25.0f, 18.0f, 5.2f, 34.0f};
+constexpr FocusPointShot CameraA2{{0.1f, 1.35f, 0.35f}, 26.0f, 16.0f, 9.2f, 35.0f};
+constexpr FocusPointShot CameraA3{{0.0f, 2.35f, 0.8f}, 24.0f, 16.0f, 13.8f, 36.0f};
+constexpr FocusPointShot CameraA4{{0.2f, 0.5f, 1.0f}, 56.0f, 15.0f, 22.0f, 38.0f};
+constexpr FocusPointShot CameraA5{{0.4f, 1.55f, 0.4f}, 34.0f, 16.0f, 15.2f, 36.0f};
+constexpr FocusPointShot CameraB1{{0.0f, 1.0f, 0.0f}, 25.0f, 18.0f, 5.4f, 34.0f};
+constexpr FocusPointShot CameraB2{{0.0f, 0.8f, 0.5f}, 45.0f, 15.0f, 20.5f, 38.0f};
+constexpr FocusPointShot CameraB3{{0.0f, 0.5f, 0.2f}, 46.0f, 15.0f, 19.5f, 38.0f};
+constexpr FocusPointShot CameraC1{{0.4f, 0.9f, 0.4f}, 38.0f, 16.0f, 13.5f, 36.0f};
+constexpr FocusPointShot CameraC2{{0.4f, 0.5f, 0.2f}, 48.0f, 15.0f, 17.5f, 38.0f};
+constexpr FocusPointShot CameraD1{{0.2f, 0.4f, 0.8f}, 56.0f, 15.0f, 22.0f, 38.0f};
+constexpr FocusPointShot CameraD4{{0.0f, 1.05f, 0.0f}, 26.0f, 18.0f, 6.2f, 34.0f};
+constexpr FocusPointShot CameraD2{{0.0f, 0.5f, 0.0f}, 52.0f, 18.0f, 19.5f, 38.0f};
+constexpr FocusPointShot CameraD3{{0.0f, 1.4f, 0.0f}, 48.0f, 16.0f, 20.5f, 38.0f};
 
 // The casts, in spawn order. Where a scene names its enemies, the comment says which is which.
 constexpr CastMemberEntry CastA2[] = {
@@ -173,22 +171,13 @@ constexpr CastMemberEntry CastD1[] = {
     {EnemyArchetypeId::CasterMinion, {4.4f, 2.6f}, {-1.0f, -0.7f}, EliteModifier::Shielded, 350.0f},
 };
 
-/// A point of a pit scene: an offset from the scene's anchor, moved to the nearest ground with that much room.
-struct PitSpot {
-    Vec2 Offset;
-    float Radius;
-    /// Brush grass stands taller than a small enemy, which would vanish in it: such a one stands at the nearest room
-    /// clear of the brush instead.
-    bool ClearOfBrush = false;
-};
-
 /// A scene away from the plaza. Its enemies all face the champion.
 struct PitScene {
-    PitSpot Anchor; ///< from the origin
-    PitSpot Champion;
+    StagingSpot Anchor; ///< from the origin
+    StagingSpot Champion;
     struct Member {
         EnemyArchetypeId Kind;
-        PitSpot Spot;
+        StagingSpot Spot;
         EliteModifier Elite;
         float Shield;
         float GloomSeconds;
@@ -223,7 +212,7 @@ constexpr PitScene BaronPit{
 };
 
 /// The scene before, as it stands, in another light.
-constexpr Shot Relit(std::string_view file, AtmospherePreview light, const PlazaCamera& camera,
+constexpr Shot Relit(std::string_view file, AtmospherePreview light, const FocusPointShot& camera,
                      Ticks steps = Ticks::RigAndEnemies) {
     return {.File = file,
             .Staging = Setting::NewLight,
@@ -571,13 +560,8 @@ StagedScene CombatEffectsShowcase::Resolve(const Shot& shot) const {
 
 StagedScene CombatEffectsShowcase::ResolvePit(const Shot& shot, const PitScene& pit) const {
     // Without a nav grid the map hands the points back as they are, which still frames the scene.
-    const Core::ArenaMapData& map = _arena.Map;
-    const Vec2 anchor = map.ResolveNearestWalkable(pit.Anchor.Offset, pit.Anchor.Radius);
-    const auto spot = [&](const PitSpot& at) {
-        const Vec2 ground =
-            at.Radius > 0.0f ? map.ResolveNearestWalkable(anchor + at.Offset, at.Radius) : anchor + at.Offset;
-        return at.ClearOfBrush ? ResolveRoomClearOfBrush(map, ground, at.Radius) : ground;
-    };
+    const Vec2 anchor = _arena.ResolveSpot({}, pit.Anchor);
+    const auto spot = [&](const StagingSpot& at) { return _arena.ResolveSpot(anchor, at); };
     const Vec2 champion = spot(pit.Champion);
     StagedScene scene{.Champion = champion, .Viewer = champion, .Cast = {}, .Camera = shot.Camera, .Anchor = anchor};
     for (const PitScene::Member& member : pit.Cast) {
