@@ -292,7 +292,8 @@ constexpr Shot AuraStills[] = {
      .Light = std::nullopt,
      .Champion = {.Ground = {-0.5f, -3.4f}, .Doom = FullDoom, .BossKills = OverdriveKills},
      .Cast = CastB2,
-     .SettleFrames = 16},
+     .SettleFrames = 16,
+     .Camera = CameraB2},
     Relit("B2_BossEliteAuras_Day.png", Day, CameraB2),
     Relit("B2_BossEliteAuras_Dusk.png", Dusk, CameraB2),
     Relit("B2_BossEliteAuras_Night.png", Night, CameraB2),
@@ -607,10 +608,13 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
 Engine::Routine CombatEffectsShowcase::TakeStill(const Shot& shot) {
     const StagedScene scene = Resolve(shot);
     co_await StageScene(shot, scene);
+    // A scene staged for shots to come turns the camera on it before they change the light.
+    if (shot.Camera.FovDeg > 0.0f) {
+        _arena.ApplyFocusPointCamera(scene.Camera);
+    }
     if (shot.File.empty()) {
         co_return;
     }
-    _arena.ApplyFocusPointCamera(scene.Camera);
     co_await Engine::EndOfFrame();
     if (shot.ReadsCounters) {
         _combatCounters = _run.Context.Render.Stats;
