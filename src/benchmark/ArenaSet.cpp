@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "benchmark/BenchmarkError.h"
 #include "benchmark/ClipPosing.h"
+#include "benchmark/ModelStaging.h"
 #include "core/CameraRigMath.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,16 @@ void ArenaSet::HoldActors() const {
     Stage.CameraRig->SetEnabled(false);
 }
 
+void ArenaSet::HoldBlastCones() const {
+    constexpr std::string_view IdleClip = "Idle1";
+    constexpr float IdleShare = 0.25f;
+    Stage.BlastCones.SetEnabled(false);
+    for (Engine::SceneObject* cone : FindObjectsStartingWith(Director.GetScene(), "BlastCone_")) {
+        cone->GetTransform().SetLocalScale(1.0f);
+        SampleNamedClipNormalized(ClipsOf(*cone), IdleClip, IdleShare);
+    }
+}
+
 void ArenaSet::ShowAllScenery() const {
     Stage.Culler.SetEnabled(false);
     if (const Engine::SceneObject* environment = Director.GetScene().Find("Environment_Quarn")) {
@@ -51,6 +62,15 @@ void ArenaSet::ShowHud(bool shown) const {
             root->SetActive(shown);
         }
     }
+}
+
+Vec2 ArenaSet::ResolveSpot(Vec2 anchor, const StagingSpot& spot) const {
+    const Vec2 point = anchor + spot.Offset;
+    if (spot.Radius <= 0.0f) {
+        return point;
+    }
+    const Vec2 ground = Map.ResolveNearestWalkable(point, spot.Radius);
+    return spot.ClearOfBrush ? ResolveRoomClearOfBrush(Map, ground, spot.Radius) : ground;
 }
 
 void ArenaSet::ApplyBookmarkCamera(const CameraBookmark& bookmark) const {
@@ -125,6 +145,23 @@ void ArenaSet::StageChampion(const StagedChampion& pose) const {
 void ArenaSet::ClearEnemies() const {
     Stage.Enemies.StartNewRun();
     Stage.Enemies.HealthBars().HideAll();
+}
+
+void ArenaSet::ResetStage(Vec2 viewer) const {
+    Stage.Vfx.ClearAll();
+    RestartAmbientParticles();
+    ClearEnemies();
+    RefreshFogAt(viewer);
+}
+
+void ArenaSet::SetWeather(const VFX::AtmospherePreview& light, Vec2 lightFocus) const {
+    Stage.Atmosphere.ForcePreview(light);
+    FocusLocalLights(lightFocus);
+}
+
+std::optional<Vec3> ArenaSet::EffectPositionOf(int id) const {
+    const Core::EnemySimAgent* agent = FindAgent(id);
+    return agent != nullptr ? std::optional(OnGround(agent->Position)) : std::nullopt;
 }
 
 int ArenaSet::Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap) const {
@@ -218,6 +255,34 @@ Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ)
         }
     }
     return {};
+}
+
+Vec2 ResolveRoomClearOfBrush(const Core::ArenaMapData& map, Vec2 point, float radius) {
+    // The blades splay out a little beyond the patch that hides the champion.
+    constexpr float GrassReach = 0.5f;
+    constexpr float RingStep = 0.5f;
+    constexpr int Rings = 12;
+    constexpr int Directions = 16;
+    constexpr float Room = 0.01f;
+    const auto isClear = [&](Vec2 candidate) {
+        const bool inGrass = std::ranges::any_of(map.Brushes, [&](const Core::BrushZone& brush) {
+            const float reach = (brush.HalfWidth > 0.0f ? brush.HalfWidth : brush.Radius) + GrassReach + radius;
+            return DistanceSquared(candidate, ClosestPointOnSegment(candidate, brush.Start, brush.End)) < Square(reach);
+        });
+        return !inGrass && Distance(map.ResolveNearestWalkable(candidate, radius), candidate) < Room;
+    };
+    if (isClear(point)) {
+        return point;
+    }
+    for (int ring = 1; ring <= Rings; ++ring) {
+        for (int direction = 0; direction < Directions; ++direction) {
+            const Vec2 way = DirectionOfYaw(360.0f * static_cast<float>(direction) / Directions);
+            if (const Vec2 candidate = point + way * (RingStep * static_cast<float>(ring)); isClear(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return point;
 }
 
 } // namespace Tarnwick::Game

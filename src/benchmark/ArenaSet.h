@@ -33,6 +33,16 @@ struct StagedEnemy {
     float HealthShare = 1.0f;
 };
 
+/// A point of a scene: an offset from the scene's anchor, moved to the nearest walkable ground where a body of that
+/// radius has room. A radius of 0 takes the point as it is.
+struct StagingSpot {
+    Vec2 Offset;
+    float Radius = 0.0f;
+    /// Brush grass stands taller than a small enemy, which would vanish in it: such a one stands at the nearest room
+    /// clear of the brush instead (`ResolveRoomClearOfBrush`).
+    bool ClearOfBrush = false;
+};
+
 /// How the champion stands at the start of a scene, his combat state fresh, in his idle pose.
 struct StagedChampion {
     Vec2 Ground{};
@@ -59,11 +69,16 @@ public:
 
     /// Stops the steps of the director, the horde, the champion and the camera rig.
     void HoldActors() const;
+    /// Stops the blast cones' step, and stands every cone at rest in one pose of its idle. Stopped as they are, they
+    /// would keep the size and the sway they had when the step stopped, which hang on how long the arena ran before.
+    void HoldBlastCones() const;
     /// Stops the culler, and shows all the scenery but the far backdrop.
     void ShowAllScenery() const;
     void ShowHud(bool shown) const;
 
     float SampleY(Vec2 ground) const { return Map.SampleHeight(ground); }
+    /// Without a nav grid the map hands the point back as it is.
+    Vec2 ResolveSpot(Vec2 anchor, const StagingSpot& spot) const;
     /// The point `height` above the ground there.
     Vec3 OnGround(Vec2 ground, float height = 0.0f) const { return ToWorld(ground, SampleY(ground) + height); }
 
@@ -89,12 +104,21 @@ public:
 
     /// Begins a new run of the horde, and hides its health bars.
     void ClearEnemies() const;
+    /// A bare stage for a new scene: no effects, no enemies, the ambient particles started afresh and a fresh fog of
+    /// war that looks around from that point.
+    void ResetStage(Vec2 viewer) const;
+    /// The light and the weather held still, with the local lights picked for that point.
+    void SetWeather(const VFX::AtmospherePreview& light, Vec2 lightFocus) const;
+    /// The champion's shield and auras brought up to date with his rules.
+    void SyncStatusRig() const { Stage.StatusRig.Sync(Stage.Champion.Logic()); }
     /// A plain enemy, whose view shows at once. Returns its id.
     int Spawn(Core::EnemyArchetypeId preset, Vec2 ground, Core::SpawnCap cap = Core::SpawnCap::Bypass) const;
     void SpawnDeterministicCast() const;
     /// Past the cap. Returns its id, or `NoEnemy` when it is not among the living.
     int SpawnStaged(const StagedEnemy& enemy) const;
     static constexpr int NoEnemy = Core::HordeSimulationCore::NoEnemy;
+    /// Where an effect on the enemy goes: the ground under it. Nothing once it has died.
+    std::optional<Vec3> EffectPositionOf(int id) const;
     /// Null once it has died. Keep the id between frames, not the pointer.
     Core::EnemySimAgent* FindAgent(int id) const { return Stage.Enemies.Sim().GetEnemy(id); }
     /// A zero facing keeps the old one. The view follows at the next sync.
@@ -117,5 +141,9 @@ private:
 
 /// The nearest point from which the fog can look around without dimming a brush; failing that, the middle of the map.
 Vec2 ResolveNonBrushFowViewerXZ(const Core::ArenaMapData& map, Vec2 preferredXZ);
+
+/// The point itself when a body of that radius stands there clear of every brush's grass, which hides a small enemy
+/// whole; else the nearest such point, ring by ring, where the body has room; failing that, the point.
+Vec2 ResolveRoomClearOfBrush(const Core::ArenaMapData& map, Vec2 point, float radius);
 
 } // namespace Tarnwick::Game

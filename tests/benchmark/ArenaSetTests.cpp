@@ -142,6 +142,28 @@ TEST_F(ArenaSetTest, AScenesChanceFollowsItsSeedOnceTheAmbientParticlesStartAfre
     EXPECT_EQ(stageAfter(1), first);
 }
 
+TEST_F(ArenaSetTest, HeldBlastConesStandAlikeHoweverLongTheArenaRanBefore) {
+    // Their step sways and swells them by the clock, so stopping it alone leaves each as that moment had it.
+    _arena.HoldActors();
+    const auto holdAfter = [&](int framesBefore) {
+        _arena.Stage.BlastCones.SetEnabled(true);
+        _game.RunFrames(framesBefore);
+        _arena.HoldBlastCones();
+        _game.RunFrames(5);
+        std::vector<std::pair<float, Vec3>> poses;
+        for (const Engine::SceneObject* cone : FindObjectsStartingWith(_game.GetScene(), "BlastCone_")) {
+            const Engine::AnimationPlayer* clips = ClipsOf(*cone);
+            const Engine::ClipState* idle = clips != nullptr ? clips->FindState("Idle1") : nullptr;
+            poses.emplace_back(idle != nullptr ? idle->Time : -1.0f, cone->GetTransform().LocalScale());
+        }
+        return poses;
+    };
+    const auto first = holdAfter(7);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.front().first, -1.0f);
+    EXPECT_EQ(holdAfter(23), first);
+}
+
 TEST_F(ArenaSetTest, BoxesTheChampionByWhatIsDrawnOfHim) {
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     _arena.HoldActors();
@@ -189,6 +211,26 @@ TEST(ArenaSet, LooksForAFogViewerOutsideTheBrushFromTheInsideOut) {
 
     Testing::PlantBrush(map.NavGrid, {0, 0}, {31, 31}, 4);
     EXPECT_EQ(ResolveNonBrushFowViewerXZ(map, {1.0f, 1.0f}), Vec2());
+}
+
+TEST(ArenaSet, StandsASmallEnemyAtTheNearestRoomClearOfTheBrushGrass) {
+    Core::ArenaMapData map;
+    map.NavGrid = Testing::OpenGrid(32);
+    map.NavGrid.MinX = map.NavGrid.MinZ = -16.0f;
+    map.Brushes.push_back(Core::BrushZone::Circle(7, "Reeds", {}, 2.6f));
+    constexpr float Wolf = 0.7f;
+    const float clear = 2.6f + 0.5f + Wolf; // the zone, the splay of its blades and the body
+
+    EXPECT_EQ(ResolveRoomClearOfBrush(map, {6.0f, 1.0f}, Wolf), Vec2(6.0f, 1.0f));
+    // From inside the patch and from its fringe, where the rules see an open spot but the blades still cover it.
+    for (const Vec2 start : {Vec2(-0.6f, 1.3f), Vec2(0.0f, 2.9f)}) {
+        const Vec2 stood = ResolveRoomClearOfBrush(map, start, Wolf);
+        EXPECT_GE(Length(stood), clear) << start.x << ", " << start.y;
+        EXPECT_LE(Distance(stood, start), clear - Length(start) + 0.5f) << start.x << ", " << start.y;
+    }
+    // With no room clear of it within reach, the point is kept.
+    map.Brushes.front().Radius = map.Brushes.front().HalfWidth = 30.0f;
+    EXPECT_EQ(ResolveRoomClearOfBrush(map, {1.0f, 1.0f}, Wolf), Vec2(1.0f, 1.0f));
 }
 
 } // namespace

@@ -73,6 +73,9 @@ TEST(Time, ACaptureReadsTheSameClocksHoweverLongTheGameRanBefore) {
     for (Time* time : {&fast, &loaded}) {
         time->SetTimeScale(0.5f);
         time->SetCaptureRate(30);
+        // What steps in the rest of the frame in which the capture began steps as a captured frame.
+        EXPECT_FLOAT_EQ(time->DeltaTime(), 0.5f / 30.0f);
+        EXPECT_FLOAT_EQ(time->UnscaledDeltaTime(), 1.0f / 30.0f);
         for (int frame = 0; frame < 12; ++frame) {
             time->BeginFrame(frame % 2 == 0 ? 0.001f : 2.0f);
         }

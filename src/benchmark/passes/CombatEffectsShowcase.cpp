@@ -67,15 +67,6 @@ constexpr AtmospherePreview Rain{.TimeOfDay01 = 0.55f, .Weather = QuarnWeatherKi
 /// An enemy of a scene, in the order of its fields: kind, ground, facing, elite, shield and Gloom.
 using CastMemberEntry = StagedEnemy;
 
-/// A view at a point above the plaza, whose height is counted from the ground at the middle of the map.
-struct PlazaCamera {
-    Vec3 Focus;
-    float PitchDeg;
-    float YawDeg;
-    float Distance;
-    float FovDeg;
-};
-
 enum class Where : std::uint8_t { Plaza, JungleEdge, BaronPit };
 
 /// How much of the scene before a shot keeps: nothing, all but the light, or all but the champion.
@@ -99,28 +90,29 @@ struct Shot {
     int SettleFrames = 0;
     Burst Effects = Burst::None;
     int BurstFrames = 0;
-    PlazaCamera Camera{};
+    /// On the plaza the focus's height counts from the ground at the middle of the map; in a pit the focus is the
+    /// scene's own, and only its height above the ground there is taken.
+    FocusPointShot Camera{};
     Where Site = Where::Plaza;
     bool WithoutFog = false;
     bool ReadsCounters = false;
 };
 
 // The cameras of the stills.
-constexpr PlazaCamera CameraA1{{0.0f, 1.05f, 0.0f}, 25.0f, 18.0f, 5.2f, 34.0f};
-constexpr PlazaCamera CameraA2{{0.1f, 1.35f, 0.35f}, 26.0f, 16.0f, 9.2f, 35.0f};
-constexpr PlazaCamera CameraA3{{0.0f, 2.35f, 0.8f}, 24.0f, 16.0f, 13.8f, 36.0f};
-constexpr PlazaCamera CameraA4{{0.2f, 0.5f, 1.0f}, 56.0f, 15.0f, 22.0f, 38.0f};
-constexpr PlazaCamera CameraA5{{0.4f, 1.55f, 0.4f}, 34.0f, 16.0f, 15.2f, 36.0f};
-constexpr PlazaCamera CameraB1{{0.0f, 1.0f, 0.0f}, 25.0f, 18.0f, 5.4f, 34.0f};
-constexpr PlazaCamera CameraB2{{0.0f, 0.8f, 0.5f}, 45.0f, 15.0f, 20.5f, 38.0f};
-constexpr PlazaCamera CameraB3{{0.0f, 0.5f, 0.2f}, 46.0f, 15.0f, 19.5f, 38.0f};
-constexpr PlazaCamera CameraC1{{0.4f, 0.9f, 0.4f}, 38.0f, 16.0f, 13.5f, 36.0f};
-constexpr PlazaCamera CameraC2{{0.4f, 0.5f, 0.2f}, 48.0f, 15.0f, 17.5f, 38.0f};
-constexpr PlazaCamera CameraD1{{0.2f, 0.4f, 0.8f}, 56.0f, 15.0f, 22.0f, 38.0f};
-constexpr PlazaCamera CameraD4{{0.0f, 1.05f, 0.0f}, 26.0f, 18.0f, 6.2f, 34.0f};
-/// In the pits the focus is the scene's own, on the ground there; only the height above it is taken.
-constexpr PlazaCamera CameraD2{{0.0f, 0.5f, 0.0f}, 52.0f, 18.0f, 19.5f, 38.0f};
-constexpr PlazaCamera CameraD3{{0.0f, 1.4f, 0.0f}, 48.0f, 16.0f, 20.5f, 38.0f};
+constexpr FocusPointShot CameraA1{{0.0f, 1.05f, 0.0f}, 25.0f, 18.0f, 5.2f, 34.0f};
+constexpr FocusPointShot CameraA2{{0.1f, 1.35f, 0.35f}, 26.0f, 16.0f, 9.2f, 35.0f};
+constexpr FocusPointShot CameraA3{{0.0f, 2.35f, 0.8f}, 24.0f, 16.0f, 13.8f, 36.0f};
+constexpr FocusPointShot CameraA4{{0.2f, 0.5f, 1.0f}, 56.0f, 15.0f, 22.0f, 38.0f};
+constexpr FocusPointShot CameraA5{{0.4f, 1.55f, 0.4f}, 34.0f, 16.0f, 15.2f, 36.0f};
+constexpr FocusPointShot CameraB1{{0.0f, 1.0f, 0.0f}, 25.0f, 18.0f, 5.4f, 34.0f};
+constexpr FocusPointShot CameraB2{{0.0f, 0.8f, 0.5f}, 45.0f, 15.0f, 20.5f, 38.0f};
+constexpr FocusPointShot CameraB3{{0.0f, 0.5f, 0.2f}, 46.0f, 15.0f, 19.5f, 38.0f};
+constexpr FocusPointShot CameraC1{{0.4f, 0.9f, 0.4f}, 38.0f, 16.0f, 13.5f, 36.0f};
+constexpr FocusPointShot CameraC2{{0.4f, 0.5f, 0.2f}, 48.0f, 15.0f, 17.5f, 38.0f};
+constexpr FocusPointShot CameraD1{{0.2f, 0.4f, 0.8f}, 56.0f, 15.0f, 22.0f, 38.0f};
+constexpr FocusPointShot CameraD4{{0.0f, 1.05f, 0.0f}, 26.0f, 18.0f, 6.2f, 34.0f};
+constexpr FocusPointShot CameraD2{{0.0f, 0.5f, 0.0f}, 52.0f, 18.0f, 19.5f, 38.0f};
+constexpr FocusPointShot CameraD3{{0.0f, 1.4f, 0.0f}, 48.0f, 16.0f, 20.5f, 38.0f};
 
 // The casts, in spawn order. Where a scene names its enemies, the comment says which is which.
 constexpr CastMemberEntry CastA2[] = {
@@ -179,19 +171,13 @@ constexpr CastMemberEntry CastD1[] = {
     {EnemyArchetypeId::CasterMinion, {4.4f, 2.6f}, {-1.0f, -0.7f}, EliteModifier::Shielded, 350.0f},
 };
 
-/// A point of a pit scene: an offset from the scene's anchor, moved to the nearest ground with that much room.
-struct PitSpot {
-    Vec2 Offset;
-    float Radius;
-};
-
 /// A scene away from the plaza. Its enemies all face the champion.
 struct PitScene {
-    PitSpot Anchor; ///< from the origin
-    PitSpot Champion;
+    StagingSpot Anchor; ///< from the origin
+    StagingSpot Champion;
     struct Member {
         EnemyArchetypeId Kind;
-        PitSpot Spot;
+        StagingSpot Spot;
         EliteModifier Elite;
         float Shield;
         float GloomSeconds;
@@ -206,7 +192,7 @@ constexpr PitScene JungleEdge{
     .Champion = {{-1.6f, -2.0f}, 0.7f},
     .Cast = {{
         {EnemyArchetypeId::QuarnGolem, {{1.8f, 1.2f}, 1.2f}, EliteModifier::Shielded, 550.0f, 0.0f},
-        {EnemyArchetypeId::SkelvarWolf, {{-0.6f, 1.8f}, 0.7f}, EliteModifier::None, 0.0f, 4.0f},
+        {EnemyArchetypeId::SkelvarWolf, {{-0.6f, 1.8f}, 0.7f, true}, EliteModifier::None, 0.0f, 4.0f},
         {EnemyArchetypeId::SkelvarWolf, {{2.8f, -1.0f}, 0.7f}, EliteModifier::Hasted, 0.0f, 4.0f},
         {EnemyArchetypeId::ToxicWobbrel, {{-3.2f, 0.6f}, 0.9f}, EliteModifier::None, 0.0f, 4.0f},
     }},
@@ -226,7 +212,7 @@ constexpr PitScene BaronPit{
 };
 
 /// The scene before, as it stands, in another light.
-constexpr Shot Relit(std::string_view file, AtmospherePreview light, const PlazaCamera& camera,
+constexpr Shot Relit(std::string_view file, AtmospherePreview light, const FocusPointShot& camera,
                      Ticks steps = Ticks::RigAndEnemies) {
     return {.File = file,
             .Staging = Setting::NewLight,
@@ -306,7 +292,8 @@ constexpr Shot AuraStills[] = {
      .Light = std::nullopt,
      .Champion = {.Ground = {-0.5f, -3.4f}, .Doom = FullDoom, .BossKills = OverdriveKills},
      .Cast = CastB2,
-     .SettleFrames = 16},
+     .SettleFrames = 16,
+     .Camera = CameraB2},
     Relit("B2_BossEliteAuras_Day.png", Day, CameraB2),
     Relit("B2_BossEliteAuras_Dusk.png", Dusk, CameraB2),
     Relit("B2_BossEliteAuras_Night.png", Night, CameraB2),
@@ -467,12 +454,10 @@ private:
     void Capture(std::string file);
 
     // The stage.
-    void SetWeather(const AtmospherePreview& light, Vec2 lightFocus) const;
-    void ResetStage(Vec2 viewer) const;
     void PlaceZarn(const StagedChampion& pose, Vec2 ground) const;
     void StepDeterministicEnemies(Vec2 viewer) const { _arena.SyncAllActiveEnemyViews(viewer); }
     Engine::Routine Settle(int frames, Ticks steps, Vec2 viewer) const;
-    void SyncRig() const { _arena.Stage.StatusRig.Sync(_arena.Stage.Champion.Logic()); }
+    void SyncRig() const { _arena.SyncStatusRig(); }
 
     // The effects.
     void Fire(Burst effects, const StagedScene& scene) const;
@@ -496,17 +481,17 @@ private:
     Core::EnemySimAgent* Member(std::size_t index) const {
         return index < _cast.size() ? _arena.FindAgent(_cast[index]) : nullptr;
     }
-    Vec3 EffectPosition(const Core::EnemySimAgent& agent) const { return _arena.OnGround(agent.Position); }
     /// Where the effects of the cast members at those places go, or nothing when any of them is not there.
     template <std::size_t N>
     std::optional<std::array<Vec3, N>> MemberPositions(const std::array<std::size_t, N>& places) const {
         std::array<Vec3, N> positions{};
         for (std::size_t slot = 0; slot < N; ++slot) {
-            const Core::EnemySimAgent* agent = Member(places[slot]);
-            if (agent == nullptr) {
+            const std::optional<Vec3> position =
+                places[slot] < _cast.size() ? _arena.EffectPositionOf(_cast[places[slot]]) : std::nullopt;
+            if (!position) {
                 return std::nullopt;
             }
-            positions[slot] = EffectPosition(*agent);
+            positions[slot] = *position;
         }
         return positions;
     }
@@ -549,7 +534,7 @@ void CombatEffectsShowcase::Prepare() {
     _run.Overrides.ApplyAaModeOverrideIfRequested(_arena.Camera);
     _arena.ShowHud(false);
     _arena.HoldActors();
-    _arena.Stage.BlastCones.SetEnabled(false);
+    _arena.HoldBlastCones();
     _arena.ShowAllScenery();
     _run.Services.Normals.ApplyToAllSceneRenderers(_run.Scene, VFX::GlbNormalReconstructionMode::CreaseAngleWeighted,
                                                    {.CreaseAngleDeg = 60.0f, .RespectSubmeshBoundaries = true});
@@ -565,39 +550,28 @@ StagedScene CombatEffectsShowcase::Resolve(const Shot& shot) const {
     case Where::BaronPit: return ResolvePit(shot, BaronPit);
     case Where::Plaza: break;
     }
-    const PlazaCamera& camera = shot.Camera;
-    return {.Champion = shot.Champion.Ground,
-            .Viewer = {},
-            .Cast = {shot.Cast.begin(), shot.Cast.end()},
-            .Camera = {.FocusPoint = camera.Focus + Vec3(0.0f, _midY, 0.0f),
-                       .PitchDeg = camera.PitchDeg,
-                       .YawDeg = camera.YawDeg,
-                       .Distance = camera.Distance,
-                       .FovDeg = camera.FovDeg},
-            .Anchor = {}};
+    StagedScene scene{.Champion = shot.Champion.Ground,
+                      .Viewer = {},
+                      .Cast = {shot.Cast.begin(), shot.Cast.end()},
+                      .Camera = shot.Camera,
+                      .Anchor = {}};
+    scene.Camera.FocusPoint.y += _midY;
+    return scene;
 }
 
 StagedScene CombatEffectsShowcase::ResolvePit(const Shot& shot, const PitScene& pit) const {
     // Without a nav grid the map hands the points back as they are, which still frames the scene.
-    const Core::ArenaMapData& map = _arena.Map;
-    const Vec2 anchor = map.ResolveNearestWalkable(pit.Anchor.Offset, pit.Anchor.Radius);
-    const auto spot = [&](const PitSpot& at) {
-        return at.Radius > 0.0f ? map.ResolveNearestWalkable(anchor + at.Offset, at.Radius) : anchor + at.Offset;
-    };
+    const Vec2 anchor = _arena.ResolveSpot({}, pit.Anchor);
+    const auto spot = [&](const StagingSpot& at) { return _arena.ResolveSpot(anchor, at); };
     const Vec2 champion = spot(pit.Champion);
-    StagedScene scene{.Champion = champion, .Viewer = champion, .Cast = {}, .Camera = {}, .Anchor = anchor};
+    StagedScene scene{.Champion = champion, .Viewer = champion, .Cast = {}, .Camera = shot.Camera, .Anchor = anchor};
     for (const PitScene::Member& member : pit.Cast) {
         const Vec2 ground = spot(member.Spot);
         scene.Cast.push_back(
             {member.Kind, ground, champion - ground, member.Elite, member.Shield, member.GloomSeconds});
     }
     const Vec2 focus = anchor + (champion - anchor) * pit.CameraShareTowardsChampion;
-    const PlazaCamera& camera = shot.Camera;
-    scene.Camera = {.FocusPoint = _arena.OnGround(focus, camera.Focus.y),
-                    .PitchDeg = camera.PitchDeg,
-                    .YawDeg = camera.YawDeg,
-                    .Distance = camera.Distance,
-                    .FovDeg = camera.FovDeg};
+    scene.Camera.FocusPoint = _arena.OnGround(focus, shot.Camera.FocusPoint.y);
     return scene;
 }
 
@@ -607,9 +581,9 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
     }
     switch (shot.Staging) {
     case Setting::Fresh:
-        ResetStage(scene.Viewer);
+        _arena.ResetStage(scene.Viewer);
         if (shot.Light) {
-            SetWeather(*shot.Light, scene.Anchor);
+            _arena.SetWeather(*shot.Light, scene.Anchor);
         }
         PlaceZarn(shot.Champion, scene.Champion);
         if (shot.WithoutFog) {
@@ -621,7 +595,7 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
             _cast.push_back(_arena.SpawnStaged(member));
         }
         break;
-    case Setting::NewLight: SetWeather(*shot.Light, scene.Anchor); break;
+    case Setting::NewLight: _arena.SetWeather(*shot.Light, scene.Anchor); break;
     case Setting::NewChampion: PlaceZarn(shot.Champion, scene.Champion); break;
     }
     co_await Settle(shot.SettleFrames, shot.Steps, scene.Viewer);
@@ -634,10 +608,13 @@ Engine::Routine CombatEffectsShowcase::StageScene(const Shot& shot, const Staged
 Engine::Routine CombatEffectsShowcase::TakeStill(const Shot& shot) {
     const StagedScene scene = Resolve(shot);
     co_await StageScene(shot, scene);
+    // A scene staged for shots to come turns the camera on it before they change the light.
+    if (shot.Camera.FovDeg > 0.0f) {
+        _arena.ApplyFocusPointCamera(scene.Camera);
+    }
     if (shot.File.empty()) {
         co_return;
     }
-    _arena.ApplyFocusPointCamera(scene.Camera);
     co_await Engine::EndOfFrame();
     if (shot.ReadsCounters) {
         _combatCounters = _run.Context.Render.Stats;
@@ -659,18 +636,6 @@ Engine::Routine CombatEffectsShowcase::Settle(int frames, Ticks steps, Vec2 view
         }
         co_await Engine::NextFrame();
     }
-}
-
-void CombatEffectsShowcase::SetWeather(const AtmospherePreview& light, Vec2 lightFocus) const {
-    _arena.Stage.Atmosphere.ForcePreview(light);
-    _arena.FocusLocalLights(lightFocus);
-}
-
-void CombatEffectsShowcase::ResetStage(Vec2 viewer) const {
-    _arena.Stage.Vfx.ClearAll();
-    _arena.RestartAmbientParticles();
-    _arena.ClearEnemies();
-    _arena.RefreshFogAt(viewer);
 }
 
 void CombatEffectsShowcase::PlaceZarn(const StagedChampion& pose, Vec2 ground) const {
@@ -789,7 +754,9 @@ Engine::Routine CombatEffectsShowcase::FilmSequence(const Group& group) {
     const Shot& setUp = *group.Sequence;
     const StagedScene scene = Resolve(setUp);
     co_await StageScene(setUp, scene);
-    _arena.ApplyFocusPointCamera(scene.Camera);
+    if (setUp.Camera.FovDeg > 0.0f) {
+        _arena.ApplyFocusPointCamera(scene.Camera); // else each frame places its own
+    }
     for (int frame = 0; frame < group.SequenceFrames; ++frame) {
         (this->*group.StageFrame)(frame);
         co_await Engine::EndOfFrame();
@@ -821,7 +788,7 @@ void CombatEffectsShowcase::StageShieldHit(int frame) {
         eachEnemy([&](Core::EnemySimAgent& agent, bool isMinion) {
             agent.Shield = 0.0f;
             agent.HitFlashRemaining = HitFlashSeconds;
-            vfx.PlayShieldShatter(EffectPosition(agent), isMinion ? MinionShatterRadius : BossShatterRadius,
+            vfx.PlayShieldShatter(_arena.OnGround(agent.Position), isMinion ? MinionShatterRadius : BossShatterRadius,
                                   agent.Def.Theme);
         });
     } else if (frame > LightHitFrame) {

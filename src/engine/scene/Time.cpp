@@ -29,6 +29,10 @@ void Time::SetCaptureRate(int framesPerSecond) {
     _now = nextEpoch(_now);
     _unscaledNow = nextEpoch(_unscaledNow);
     _frameCount = (_frameCount / CaptureEpochFrames + 1) * CaptureEpochFrames;
+    // The frame under way was measured on the wall clock. What still steps in it steps as a captured frame, or the
+    // first step of whatever a capture sets up would hang on how long that frame took.
+    _unscaledDeltaTime = 1.0f / static_cast<float>(_captureRate);
+    _deltaTime = _unscaledDeltaTime * _timeScale;
 }
 
 void Time::BeginFrame(float measuredSeconds) {

@@ -34,8 +34,9 @@ public:
     /// While above 0, every frame counts as exactly 1 / rate seconds, however long it took.
     int CaptureRate() const { return _captureRate; }
     /// Starting a capture moves both clocks and the frame count on to the next whole `CaptureEpochSeconds` and
-    /// `CaptureEpochFrames`. How long the game ran before depends on the machine; from here on, nothing does, so an
-    /// effect whose phase follows the clock looks the same in every run of a capture.
+    /// `CaptureEpochFrames`, and the rest of the frame under way steps as a captured one. How long the game ran before
+    /// depends on the machine; from here on, nothing does, so an effect whose phase follows the clock looks the same
+    /// in every run of a capture.
     void SetCaptureRate(int framesPerSecond);
 
     static constexpr double CaptureEpochSeconds = 2048.0;
