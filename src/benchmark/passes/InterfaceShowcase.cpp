@@ -501,7 +501,9 @@ Settle StageHiddenEnemies(InterfaceStage& stage) {
     stage.SetDaylight(viewer);
     stage.PlaceZarn({.Ground = viewer, .YawDeg = 315.0f});
     stage.SpawnUnits(Hidden);
-    stage.Arena.ApplyFocusPointCamera({{-11.5f, stage.Ground(viewer) + 0.5f, 10.5f}, 54, 15, 22, 38});
+    // Framed for a wide picture; a narrower one would cut the champion off at its edge.
+    stage.Arena.ApplyFocusPointCamera(
+        stage.Arena.KeepWideFieldAcross({{-11.5f, stage.Ground(viewer) + 0.5f, 10.5f}, 54, 15, 22, 38}));
     return {.Viewer = viewer};
 }
 
