@@ -16,7 +16,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <set>
+#include <span>
 
 namespace Tarnwick {
 namespace {
@@ -46,6 +49,32 @@ const ModelNode* BodyOf(const Model& model) {
     return std::ranges::count_if(model.Nodes, draws) == 1 && !body->Bones.empty() ? &*body : nullptr;
 }
 
+/// How many times a software renderer shades each vertex of a detail level, counted over the vertices the level uses.
+/// Such a renderer shades an indexed draw in runs of 1024 corners through a cache of 256 vertices keyed by index, so a
+/// triangle order that wanders over the body shades each vertex two or three times, and that costs the drawing thread.
+double ShadingsPerVertex(const Engine::Mesh& mesh, int level) {
+    constexpr std::size_t CacheSize = 256;
+    constexpr std::size_t RunLength = 1024;
+    std::size_t shadings = 0;
+    std::set<std::uint32_t> used;
+    for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
+        const std::span<const std::uint32_t> corners = mesh.SubMeshIndices(slot, level);
+        std::array<std::int64_t, CacheSize> cached{};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            if (corner % RunLength == 0) {
+                cached.fill(-1);
+            }
+            std::int64_t& entry = cached[corners[corner] % CacheSize];
+            if (entry != corners[corner]) {
+                entry = corners[corner];
+                ++shadings;
+            }
+        }
+        used.insert(corners.begin(), corners.end());
+    }
+    return used.empty() ? 0.0 : static_cast<double>(shadings) / static_cast<double>(used.size());
+}
+
 void ExpectWithinBudgets(const Engine::Mesh& mesh, std::array<std::size_t, 3> budgets) {
     for (int level = 0; level < 3; ++level) {
         std::size_t triangles = 0;
@@ -53,6 +82,7 @@ void ExpectWithinBudgets(const Engine::Mesh& mesh, std::array<std::size_t, 3> bu
             triangles += mesh.SubMeshIndices(slot, level).size() / 3;
         }
         EXPECT_LE(triangles, budgets.at(static_cast<std::size_t>(level))) << "detail level " << level;
+        EXPECT_LE(ShadingsPerVertex(mesh, level), 1.25) << "detail level " << level << " scatters its triangles";
     }
 }
 
