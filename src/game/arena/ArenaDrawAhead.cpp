@@ -57,7 +57,8 @@ void PlaceAuthoredEffects(const ArenaStage& arena, Engine::SceneObject& stage) {
     }
 }
 
-/// Two of everything that the pools show, since a batch of several may take another variant than a lone one.
+/// Two of everything that the pools show, and of the drops, since a batch of several may take another variant than a
+/// lone one.
 void PlayPooledEffects(const ArenaStage& arena, Vec3 where) {
     const Vec3 east = where + Vec3{3.0f, 0.0f, 0.0f};
     const Vec3 north{0.0f, 0.0f, 1.0f};
@@ -90,6 +91,8 @@ void PlayPooledEffects(const ArenaStage& arena, Vec3 where) {
         for (const VFX::DamageNumberStyle style : Numbers) {
             arena.DamageNumbers.Spawn(where, "0123456789+", style);
         }
+        // Nobody collects them: they are gone again before the pickups next move.
+        arena.Pickups.SpawnDrops(where, 1, 1);
     }
 }
 
@@ -119,6 +122,7 @@ void ClearPooledEffects(const ArenaStage& arena) {
     arena.Beams.ClearAll();
     arena.DamageNumbers.ClearAll();
     arena.Enemies.HealthBars().HideAll();
+    arena.Pickups.ClearAll();
 }
 
 } // namespace
