@@ -145,7 +145,10 @@ void QuarnMinimapUI::UpdateMinimap(const HudFrame& frame) {
 }
 
 void QuarnMinimapUI::ShowEveryRankAhead() {
-    _pips->ShowEveryRank(_projection);
+    // Hidden, it is not drawn, and its next update would come too late to put them away.
+    if (IsActive()) {
+        _pips->ShowEveryRank(_projection);
+    }
 }
 
 void QuarnMinimapUI::Survey(const Core::ArenaMapData* map) {
