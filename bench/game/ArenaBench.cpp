@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 #include "support/ScriptedPlayer.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -143,7 +145,8 @@ BENCHMARK_CAPTURE(ArenaRender, Toaster, "Toaster", Persistence::QualityPresets::
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// What the frame in which each kind of enemy is first seen costs beyond the next frame, with the same enemies. Any
+/// What the frame in which each kind of enemy is first seen costs beyond the median of the three after it, with the
+/// same enemies: the median, since on a software renderer one frame in two or three may cost more than the others. Any
 /// model, texture or shader that is only made when it is first drawn shows up here.
 void EnemyFirstAppearance(benchmark::State& state, bool draws) {
     const auto finishedFrame = [draws](Melee& melee) {
@@ -164,7 +167,12 @@ void EnemyFirstAppearance(benchmark::State& state, bool draws) {
         for (int kind = 0; kind < Core::EnemyArchetypeCount; ++kind) {
             melee.SpawnNear(static_cast<EnemyArchetypeId>(kind), 3.0f, 6.0f);
             const double first = finishedFrame(melee);
-            hitches.push_back(first - finishedFrame(melee));
+            std::array<double, 3> after{};
+            for (double& frame : after) {
+                frame = finishedFrame(melee);
+            }
+            std::ranges::sort(after);
+            hitches.push_back(first - after[1]);
         }
         const auto worst = std::ranges::max_element(hitches);
         state.SetIterationTime(*worst / 1000.0);

@@ -1,5 +1,6 @@
 #include "engine/render/DrawAhead.h"
 
+#include "engine/canvas/UiSystem.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -30,21 +31,25 @@ void DrawAhead(Scene& scene, std::span<const std::shared_ptr<const Template>> pl
     });
 }
 
-void DrawAhead(Scene& scene, const std::function<void(SceneObject& stage)>& build) {
+bool DrawAhead(Scene& scene, const std::function<void(SceneObject& stage)>& build) {
     const Context& context = scene.GetContext();
     const Camera* eye = context.Render.MainCamera();
     if (context.Pipeline == nullptr || eye == nullptr) {
-        return;
+        return false;
     }
     const Transform& view = eye->GetTransform();
     SceneObject& stage = scene.CreateObject("Drawn ahead");
     stage.GetTransform().SetPosition(view.Position() + view.Forward() * Distance);
     build(stage);
+    // What the build put on show on the canvas is drawn too, and the frame's own painting starts afresh.
+    context.Ui.Paint(context.Render.Overlay);
     context.Pipeline->Rehearse(
         {{context.Display.Width(), context.Display.Height()}, context.Time.Now(), context.Time.UnscaledNow()});
+    context.Ui.RequestRepaint();
     // Out of sight at once: the destruction waits for the end of the frame.
     stage.SetActive(false);
     stage.Destroy();
+    return true;
 }
 
 } // namespace Tarnwick::Engine

@@ -1,13 +1,10 @@
 #include "game/arena/ArenaGameDirector.h"
 
 #include "core/FrameOrder.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/Template.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/render/DrawAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/GameServices.h"
+#include "game/arena/ArenaDrawAhead.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/ChampionFeedback.h"
@@ -19,7 +16,6 @@
 #include "game/arena/RunRewards.h"
 #include "game/arena/RunUpkeep.h"
 #include "horde/HordeSimulationManager.h"
-#include "vfx/combat/CuratedVfxId.h"
 
 namespace Tarnwick::Game {
 
@@ -101,34 +97,11 @@ void ArenaGameDirector::Start() {
     _run->Lifecycle.StartNewRun();
 }
 
-// Every kind of enemy and every authored effect is drawn once before the first wave, so that the first of a kind to
-// walk in, or the first blast, costs no more than the next one does.
-void ArenaGameDirector::DrawAhead() const {
-    std::vector<std::shared_ptr<const Engine::Template>> effects;
-    for (std::size_t index = 0; index < VFX::CuratedVfxNames.size(); ++index) {
-        effects.push_back(
-            GetAssets().Load<Engine::Template>(VFX::TemplatePathOf(static_cast<VFX::CuratedVfxId>(index))));
-    }
-    Engine::DrawAhead(GetScene(), [&](Engine::SceneObject& stage) {
-        Stage().Enemies.BuildEveryKind(stage);
-        for (const std::shared_ptr<const Engine::Template>& effect : effects) {
-            if (effect) {
-                Engine::SceneObject& copy = GetScene().Instantiate(*effect, &stage);
-                // A short burst, so that the particles have something to draw.
-                copy.ForEachComponentInChildren<Engine::ParticleSystem>([](Engine::ParticleSystem& system) {
-                    system.Play();
-                    system.Simulate(0.1f);
-                });
-            }
-        }
-    });
-}
-
 void ArenaGameDirector::Update() {
-    // The arena is shown as soon as it can be, and the frame after it draws the enemies ahead.
+    // The arena is shown as soon as it can be, and the frame after it draws ahead what is still to come.
     if (!_hasDrawnAhead && std::exchange(_hasShownArena, true)) {
         _hasDrawnAhead = true;
-        DrawAhead();
+        DrawArenaAhead(Stage(), Screens());
     }
     _run->Show.Hitstop.Tick(GetTime().UnscaledDeltaTime());
     _run->Upkeep.Tick(GetTime().DeltaTime());

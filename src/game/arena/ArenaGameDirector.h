@@ -31,7 +31,6 @@ private:
     struct Run;
 
     void Start() override;
-    void DrawAhead() const;
     void Update() override;
 
     GameServices& _services;

@@ -67,6 +67,11 @@ void GameplayHUD::UpdateHud(const HudFrame& frame) {
     _parts->Milestone.Animate(motion.DeltaTime());
 }
 
+void GameplayHUD::ShowBossAhead(const Core::EnemySimAgent& boss) {
+    _parts->Boss.Refresh(&boss, 0.0f);
+    _parts->Minimap.ShowEveryRankAhead();
+}
+
 void GameplayHUD::Update(const UiTime&) {
     if (_size.HasChanged()) {
         Arrange();

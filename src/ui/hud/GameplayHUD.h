@@ -33,6 +33,9 @@ public:
 
     /// Once a frame, paused or not.
     void UpdateHud(const HudFrame& frame);
+    /// Shows the bar of `boss`, and a minimap pip of every rank, until the next update: for a frame that draws them
+    /// ahead, so that the first boss to come costs no more than the next.
+    void ShowBossAhead(const Core::EnemySimAgent& boss);
     /// The layout, the minimap and the HUD's scale.
     void ApplyUiSettings(const Persistence::SettingsData& settings);
     /// A blank recall or shop label keeps the one before.

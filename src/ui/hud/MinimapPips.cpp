@@ -84,6 +84,20 @@ const MinimapPips::Rank& MinimapPips::RankOf(const Core::EnemySimAgent& enemy) c
     return enemy.IsElite() ? _elite : _plain;
 }
 
+void MinimapPips::ShowEveryRank(const MinimapProjection& projection) {
+    std::size_t halosUsed = 0;
+    for (std::size_t index = 0; const Rank* rank : {&_plain, &_elite, &_miniBoss, &_boss}) {
+        UiImage& pip = *_pips[index++];
+        pip.SetPlace(projection.MarkerAt({}, rank->DesktopSize));
+        rank->Pip.ApplyTo(pip);
+        if (rank->Halo) {
+            _halos[halosUsed++]->SetPlace(projection.MarkerAt({}, rank->DesktopSize + rank->HaloReach));
+        }
+    }
+    EnableFirst(_pips, 4);
+    EnableFirst(_halos, halosUsed);
+}
+
 void MinimapPips::Refresh(const HudFrame& frame, const MinimapProjection& projection, double unscaledNow) {
     const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(PulseRate * unscaledNow));
     std::size_t pipsUsed = 0;

@@ -22,6 +22,9 @@ public:
 
     void ApplyLayout(bool isMobileLayout) { _isMobile = isMobileLayout; }
     void Refresh(const HudFrame& frame, const MinimapProjection& projection, double unscaledNow);
+    /// Shows a pip of every rank, with a halo where it has one, in the middle until the next `Refresh`: for drawing
+    /// their pictures ahead.
+    void ShowEveryRank(const MinimapProjection& projection);
 
 private:
     /// How one rank of enemy is drawn.

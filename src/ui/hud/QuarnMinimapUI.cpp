@@ -144,6 +144,13 @@ void QuarnMinimapUI::UpdateMinimap(const HudFrame& frame) {
     _pips->Refresh(frame, _projection, _context.Time.UnscaledNow());
 }
 
+void QuarnMinimapUI::ShowEveryRankAhead() {
+    // Hidden, it is not drawn, and its next update would come too late to put them away.
+    if (IsActive()) {
+        _pips->ShowEveryRank(_projection);
+    }
+}
+
 void QuarnMinimapUI::Survey(const Core::ArenaMapData* map) {
     _surveyed = map;
     _projection = map != nullptr && map->HalfExtent > 1.0f ? MinimapProjection{map->HalfExtent} : MinimapProjection{};

@@ -23,6 +23,8 @@ public:
     void ApplyLayout(Core::UiLayoutMode mode, bool compactDesktop);
     /// Does nothing while it is inactive.
     void UpdateMinimap(const HudFrame& frame);
+    /// A pip of every rank of enemy until the next update, to be drawn ahead. Does nothing while it is inactive.
+    void ShowEveryRankAhead();
 
     /// The width that it takes up at its present scale.
     float Footprint() const { return Size().x * Scale().x; }

@@ -4,6 +4,8 @@
 #include "engine/assets/Image.h"
 #include "engine/assets/Model.h"
 #include "engine/assets/Template.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UiImage.h"
 #include "engine/render/DrawAhead.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -392,6 +394,27 @@ TEST_F(RenderSceneSlow, WhatIsDrawnAheadIsUploadedButNeverShown) {
     Shoot();
     EXPECT_EQ(Game.GetScene().Roots().size(), roots);
     EXPECT_EQ(Game.GetScene().Find("Drawn ahead", Search::IncludeInactive), nullptr);
+}
+
+TEST_F(RenderSceneSlow, WhatIsShownAheadOnTheCanvasIsUploadedButNeverShown) {
+    auto picture = std::make_shared<Texture>(TextureSpec{});
+    picture->SetPixel(0, 0, Red);
+    picture->SetReleasedAfterUpload(true);
+    UiImage& banner = Game.Spawn<Canvas>(10, Vec2(Size)).Root().Add<UiImage>("Banner", Place::Fill(), Sprite{picture});
+    banner.SetActive(false);
+    Eye.Background = Blue;
+    Shoot();
+    ASSERT_TRUE(picture->IsReadable()) << "nothing has drawn it yet";
+
+    DrawAhead(Game.GetScene(), [&](SceneObject&) { banner.SetActive(true); });
+    EXPECT_FALSE(picture->IsReadable()) << "it was drawn, and so uploaded";
+    banner.SetActive(false);
+    Shoot();
+    EXPECT_THAT(Pixel(Size / 2, Size / 2), Shows(Blue)) << "the frame shown has none of it";
+
+    banner.SetActive(true);
+    Shoot();
+    EXPECT_THAT(Pixel(Size / 2, Size / 2), Shows(Red)) << "and it shows once it is shown";
 }
 
 TEST_F(RenderSceneSlow, BrokenAndMissingShadersDrawMagentaAndAreLoggedOnce) {

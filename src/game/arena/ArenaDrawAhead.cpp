@@ -1,0 +1,149 @@
+#include "game/arena/ArenaDrawAhead.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Template.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/DrawAhead.h"
+#include "engine/scene/Scene.h"
+#include "game/arena/ArenaScreens.h"
+#include "game/arena/ArenaStage.h"
+#include "vfx/combat/CuratedVfxId.h"
+
+namespace Tarnwick::Game {
+
+namespace {
+
+using Core::EnemyArchetypeId;
+using Core::EnemyVfxTheme;
+
+constexpr std::array Themes{EnemyVfxTheme::ChaosFire, EnemyVfxTheme::VoidPurple,   EnemyVfxTheme::GildforgeMecha,
+                            EnemyVfxTheme::ToxicAcid, EnemyVfxTheme::CrimsonBlood, EnemyVfxTheme::EarthTempest};
+constexpr std::array Kinds{
+    VFX::VfxKind::HitSpark,        VFX::VfxKind::ShadowBurst,       VFX::VfxKind::FearNova,
+    VFX::VfxKind::GloomPop,        VFX::VfxKind::DashPuff,          VFX::VfxKind::EnemyDeath,
+    VFX::VfxKind::LevelUpConfetti, VFX::VfxKind::LightningStrike,   VFX::VfxKind::MortarExplosion,
+    VFX::VfxKind::WallSlam,        VFX::VfxKind::BlastConeExplosion};
+constexpr std::array Slashes{VFX::SlashStyle::First, VFX::SlashStyle::Second, VFX::SlashStyle::Heavy,
+                             VFX::SlashStyle::DashStrike, VFX::SlashStyle::Empowered};
+constexpr std::array Numbers{VFX::DamageNumberStyle::Normal, VFX::DamageNumberStyle::Gloom,
+                             VFX::DamageNumberStyle::Crit, VFX::DamageNumberStyle::Heal, VFX::DamageNumberStyle::Gold};
+
+/// A live enemy of that kind at full health, for the HUD and the health bars to show.
+Core::EnemySimAgent StandIn(EnemyArchetypeId kind, Vec2 where) {
+    Core::EnemySimAgent agent{.Alive = true, .Def = Core::EnemyArchetypeDefinition::CreatePreset(kind)};
+    agent.Position = where;
+    agent.Hp = agent.MaxHp = agent.Def.BaseHp;
+    agent.RevealRemaining = 1.0f;
+    return agent;
+}
+
+/// Each authored effect as it would play under the champion's skin, with a short burst so that its particles have
+/// something to draw.
+void PlaceAuthoredEffects(const ArenaStage& arena, Engine::SceneObject& stage) {
+    Engine::AssetStore& assets = stage.GetScene().GetContext().Assets;
+    for (std::size_t index = 0; index < VFX::CuratedVfxNames.size(); ++index) {
+        const auto id = static_cast<VFX::CuratedVfxId>(index);
+        Core::Skins::TemplateRef effect = arena.Vfx.ActiveTheme().TryResolvePrefabOverride(id);
+        if (!effect) {
+            effect = assets.Load<Engine::Template>(VFX::TemplatePathOf(id));
+        }
+        if (effect) {
+            Engine::SceneObject& copy = stage.GetScene().Instantiate(*effect, &stage);
+            copy.ForEachComponentInChildren<Engine::ParticleSystem>([](Engine::ParticleSystem& system) {
+                system.Play();
+                system.Simulate(0.1f);
+            });
+        }
+    }
+}
+
+/// Two of everything that the pools show, and of the drops, since a batch of several may take another variant than a
+/// lone one.
+void PlayPooledEffects(const ArenaStage& arena, Vec3 where) {
+    const Vec3 east = where + Vec3{3.0f, 0.0f, 0.0f};
+    const Vec3 north{0.0f, 0.0f, 1.0f};
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const VFX::VfxKind kind : Kinds) {
+            arena.Vfx.PlayVfx(kind, where);
+        }
+        for (const VFX::SlashStyle style : Slashes) {
+            arena.Vfx.PlaySlashArc(where, north, 1.0f, Colors::White, copy == 1, style);
+        }
+        arena.Vfx.PlayCastMuzzle(where, north, Colors::White);
+        arena.Vfx.PlayIgnitionFlash(where, north);
+        arena.Vfx.PlayInkImpact(where, north, Colors::White);
+        arena.Vfx.PlayVoidFlash(where);
+        arena.Vfx.SpawnDualShockwave(where, 3.0f, Colors::White);
+        arena.Vfx.SpawnGroundDecal(where, 1.5f, Colors::White);
+        arena.Vfx.SpawnVoidPool(where, 1.5f, Colors::White, 1.0f);
+        arena.Vfx.SpawnVoidCrater(where, 1.5f, Colors::White, 1.0f);
+        arena.Vfx.PlayChainArc(where, east, Colors::White);
+        for (const EnemyVfxTheme theme : Themes) {
+            arena.Vfx.PlayThemedImpact(where, 1.0f, theme);
+            arena.Vfx.PlayShieldShatter(where, 1.0f, theme);
+            arena.Vfx.PlayThemedEnemyDeath(where, 1.0f, theme, copy == 1);
+            arena.Telegraphs.ShowCircle(where, 2.0f, 1.0f, theme);
+            arena.Telegraphs.ShowLine(where, north, 4.0f, 1.0f, 1.0f, theme);
+            arena.Telegraphs.ShowCone(where, north, 3.0f, 60.0f, 1.0f, theme);
+        }
+        // Owners that no enemy is: ids are counted from 1.
+        arena.Beams.ShowOrUpdateBeam(-1 - copy, where, east, 0.5f, Themes[static_cast<std::size_t>(copy)]);
+        for (const VFX::DamageNumberStyle style : Numbers) {
+            arena.DamageNumbers.Spawn(where, "0123456789+", style);
+        }
+        // Nobody collects them: they are gone again before the pickups next move.
+        arena.Pickups.SpawnDrops(where, 1, 1);
+    }
+}
+
+/// A health bar of each style, over a plain enemy worth tracking and over an elite, and a hazard pool of each theme.
+void ShowStandIns(const ArenaStage& arena, Vec2 where) {
+    std::array tracked{StandIn(EnemyArchetypeId::SiegeCannon, where), StandIn(EnemyArchetypeId::SiegeCannon, where)};
+    tracked[1].Elite = Core::EliteModifier::Shielded;
+    arena.Enemies.HealthBars().SyncAll(std::array<const Core::EnemySimAgent*, 2>{&tracked[0], &tracked[1]});
+
+    std::array<Core::ActiveHazardZone, Themes.size()> zones{};
+    for (std::size_t index = 0; index < zones.size(); ++index) {
+        // Ids that no pool is given: they are counted from 1.
+        zones[index] = {.Id = -1 - static_cast<int>(index),
+                        .Position = where,
+                        .Radius = 2.0f,
+                        .Remaining = 0.5f,
+                        .Duration = 1.0f,
+                        .Theme = Themes[index]};
+    }
+    arena.HazardZones.SyncZones(zones, arena.Map.get(), nullptr);
+}
+
+void ClearPooledEffects(const ArenaStage& arena) {
+    arena.Vfx.ClearAll();
+    arena.Telegraphs.ClearAll();
+    arena.HazardZones.ClearAll();
+    arena.Beams.ClearAll();
+    arena.DamageNumbers.ClearAll();
+    arena.Enemies.HealthBars().HideAll();
+    arena.Pickups.ClearAll();
+}
+
+} // namespace
+
+void DrawArenaAhead(const ArenaStage& arena, const ArenaScreens& screens) {
+    // Shielded, so that every part of the bar shows. No enemy has the id 0.
+    Core::EnemySimAgent boss = StandIn(EnemyArchetypeId::QuarnQuellionBoss, {});
+    boss.Shield = 0.25f * boss.MaxHp;
+
+    const bool isDrawn = Engine::DrawAhead(arena.Champion.GetScene(), [&](Engine::SceneObject& stage) {
+        const Vec3 where = stage.GetTransform().Position();
+        screens.Hud.ShowBossAhead(boss);
+        arena.Enemies.BuildEveryKind(stage);
+        PlaceAuthoredEffects(arena, stage);
+        PlayPooledEffects(arena, where);
+
+        ShowStandIns(arena, ToGround(where));
+    });
+    if (isDrawn) {
+        ClearPooledEffects(arena);
+    }
+}
+
+} // namespace Tarnwick::Game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tarnwick::Game {
+
+class ArenaScreens;
+class ArenaStage;
+
+/// Draws, in a frame that is never shown, every kind of enemy as the horde builds it, every authored effect (the
+/// skin's own where it has one), every effect that the pools play, the drops and the boss's bar, so that the first of
+/// any of them to appear costs no more than the next. Call it once the arena has been shown and before anything plays
+/// or drops: it empties the pools again, and the HUD's next refresh puts the bar away.
+void DrawArenaAhead(const ArenaStage& stage, const ArenaScreens& screens);
+
+} // namespace Tarnwick::Game
