@@ -59,7 +59,7 @@ private:
 
         SetSrgbWrites(true);
         if (ReflectionProbe* probe = _world.Probe(); probe != nullptr && !isRehearsal && probe->TakeRenderRequest()) {
-            _scenePainter->PaintProbe(*probe, SceneFormat(_device.Capabilities(), true), clock);
+            _scenePainter->PaintProbe(*probe, SceneFormat(_device.Capabilities(), true, true), clock);
         }
         for (const Camera* camera : _world.Cameras()) {
             if (camera->Target && camera->Target->IsRenderTarget()) {

@@ -34,8 +34,11 @@ void SetLook(Material& composite, const PostProcessProfile& look) {
 
 } // namespace
 
-GLenum SceneFormat(const Gl::Capabilities& capabilities, bool wantsHdr) {
-    return wantsHdr && capabilities.HasFloatTargets ? GL_RGBA16F : GL_SRGB8_ALPHA8;
+GLenum SceneFormat(const Gl::Capabilities& capabilities, bool wantsHdr, bool keepsAlpha) {
+    if (!wantsHdr || !capabilities.HasFloatTargets) {
+        return GL_SRGB8_ALPHA8;
+    }
+    return keepsAlpha || !capabilities.HasPackedFloatTargets ? GL_RGBA16F : GL_R11F_G11F_B10F;
 }
 
 CameraPainter::CameraPainter(GraphicsDevice& device, ScenePainter& scenePainter, const RenderWorld& world,
@@ -86,7 +89,9 @@ View CameraPainter::ViewOf(const Camera& camera, IVec2 outputSize) const {
 
 void CameraPainter::PaintScene(const Camera& camera, const View& view, ShaderClock clock) {
     const Gl::Capabilities& capabilities = _device.Capabilities();
-    TargetSpec spec{view.Pixels, SceneFormat(capabilities, _world.Settings.Hdr && camera.AllowsHdr), true};
+    // Only a camera that draws into a texture hands its alpha on: the screen's picture is opaque.
+    const bool keepsAlpha = camera.Target != nullptr;
+    TargetSpec spec{view.Pixels, SceneFormat(capabilities, _world.Settings.Hdr && camera.AllowsHdr, keepsAlpha), true};
     _scene.Prepare(spec);
     spec.Samples =
         std::min(camera.Target ? camera.Target->TargetSamples() : _world.Settings.MsaaSamples, capabilities.MaxSamples);

@@ -33,7 +33,8 @@ private:
     RenderTarget _unscaled;
 };
 
-/// Half floats if wanted and possible. Otherwise sRGB bytes, which still blend in linear light.
-GLenum SceneFormat(const Gl::Capabilities& capabilities, bool wantsHdr);
+/// Half floats if wanted and possible, packed without alpha where nothing reads it. Otherwise sRGB bytes, which still
+/// blend in linear light.
+GLenum SceneFormat(const Gl::Capabilities& capabilities, bool wantsHdr, bool keepsAlpha);
 
 } // namespace Tarnwick::Engine

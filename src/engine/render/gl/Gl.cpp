@@ -33,6 +33,7 @@ Capabilities Capabilities::Detect() {
     found.IsEs = !epoxy_is_desktop_gl();
     found.HasFloatTargets = !found.IsEs || epoxy_has_gl_extension("GL_EXT_color_buffer_half_float") ||
                             epoxy_has_gl_extension("GL_EXT_color_buffer_float");
+    found.HasPackedFloatTargets = !found.IsEs || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
     found.HasTimers = !found.IsEs || epoxy_has_gl_extension("GL_EXT_disjoint_timer_query");
     glGetIntegerv(GL_MAX_SAMPLES, &found.MaxSamples);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &found.MaxTextureSize);

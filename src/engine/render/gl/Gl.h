@@ -67,6 +67,8 @@ inline constexpr int Editing = 16; ///< no shader reads it, so making a texture 
 struct Capabilities {
     bool IsEs = false;
     bool HasFloatTargets = false;
+    /// Can draw to R11F_G11F_B10F, which holds the same light as half floats in half the memory, without alpha.
+    bool HasPackedFloatTargets = false;
     bool HasTimers = false;
     int MaxSamples = 1;
     int MaxTextureSize = 2048;

@@ -3,8 +3,9 @@
 namespace Tarnwick::Engine {
 
 void AllocateColorTexture(GLenum target, GLenum format, IVec2 size) {
-    glTexImage2D(target, 0, static_cast<GLint>(format), size.x, size.y, 0, GL_RGBA,
-                 format == GL_RGBA16F ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    const bool isFloat = format == GL_RGBA16F || format == GL_R11F_G11F_B10F;
+    glTexImage2D(target, 0, static_cast<GLint>(format), size.x, size.y, 0,
+                 format == GL_R11F_G11F_B10F ? GL_RGB : GL_RGBA, isFloat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
 }
 
 void RenderTarget::Prepare(const TargetSpec& spec) {
