@@ -16,6 +16,7 @@ public:
     GLuint Draw(const RenderTarget& scene, float threshold);
     /// Frees the targets until the next glow.
     void Release() { std::ranges::for_each(_levels, &RenderTarget::Release); }
+    const std::array<RenderTarget, 7>& Levels() const { return _levels; }
 
 private:
     void Filter(PropertyId pass, const RenderTarget& source, float reachInTexels);

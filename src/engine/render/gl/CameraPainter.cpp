@@ -1,5 +1,6 @@
 #include "engine/render/gl/CameraPainter.h"
 
+#include "base/Log.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
 
@@ -70,6 +71,34 @@ void CameraPainter::Paint(const Camera& camera, const RenderTarget& output, Shad
     if (isScaled) {
         finished.CopyTo(output.Framebuffer(), output.Spec().Size);
     }
+    LogTargets(camera);
+}
+
+void CameraPainter::LogTargets(const Camera& camera) {
+    const auto visit = [this](auto&& each) {
+        each("multisampled", "resolved into the scene", _multisampled);
+        each("scene", "read by bloom and the composite, its depth by the transparents and temporal smoothing", _scene);
+        each("unsmoothed", "read by the edge smoother", _unsmoothed);
+        each("unscaled", "copied to the output", _unscaled);
+        for (const RenderTarget& level : _bloom.Levels()) {
+            each("bloom level", "read by the next level and the composite", level);
+        }
+        for (const RenderTarget& work : _smoother.WorkTargets()) {
+            each("smoother work", "read by the edge smoother", work);
+        }
+    };
+    std::size_t bytes = 0;
+    visit([&bytes](const char*, const char*, const RenderTarget& target) { bytes += target.Spec().Bytes(); });
+    if (bytes == std::exchange(_loggedBytes, bytes)) {
+        return;
+    }
+    Log::Info("[Renderer] {} camera's targets take {:.1f} MB", camera.Target ? "A texture" : "The screen",
+              static_cast<double>(bytes) / (1024.0 * 1024.0));
+    visit([](const char* name, const char* use, const RenderTarget& target) {
+        if (target.Spec().Bytes() > 0) {
+            Log::Info("[Renderer]   {}: {}; {}", name, target.Spec().Describe(), use);
+        }
+    });
 }
 
 View CameraPainter::ViewOf(const Camera& camera, IVec2 outputSize) const {

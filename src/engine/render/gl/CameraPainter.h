@@ -20,6 +20,8 @@ private:
     /// Leaves it in `_scene`, resolved.
     void PaintScene(const Camera& camera, const View& view, ShaderClock clock);
     void Composite(const Camera& camera, const RenderTarget& output);
+    /// Writes what each target holds to the log, whenever the memory they take changes.
+    void LogTargets(const Camera& camera);
 
     GraphicsDevice& _device;
     ScenePainter& _scenePainter;
@@ -31,6 +33,7 @@ private:
     RenderTarget _scene;
     RenderTarget _unsmoothed;
     RenderTarget _unscaled;
+    std::size_t _loggedBytes = 0;
 };
 
 /// Half floats if wanted and possible, packed without alpha where nothing reads it. Otherwise sRGB bytes, which still

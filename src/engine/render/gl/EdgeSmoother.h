@@ -20,6 +20,8 @@ public:
 
     /// The next temporal frame starts afresh, as for a camera that has only just come.
     void ForgetHistory() { _previousViewProjection.reset(); }
+    /// SMAA's edges and weights, or the temporal histories; those that are not needed hold nothing.
+    const std::array<RenderTarget, 2>& WorkTargets() const { return _work; }
 
 private:
     void DrawSmaa(SmaaQuality quality, GLuint picture, const RenderTarget& output);

@@ -1,6 +1,40 @@
 #include "engine/render/gl/RenderTarget.h"
 
+#include <fmt/format.h>
+
 namespace Tarnwick::Engine {
+
+namespace {
+
+constexpr std::size_t DepthStencilBytes = 4;
+constexpr double Megabyte = 1024.0 * 1024.0;
+
+std::size_t BytesPerPixel(GLenum format) {
+    return format == GL_RGBA16F ? 8 : 4;
+}
+
+const char* NameOf(GLenum format) {
+    switch (format) {
+    case GL_RGBA16F: return "RGBA16F";
+    case GL_R11F_G11F_B10F: return "R11F_G11F_B10F";
+    case GL_SRGB8_ALPHA8: return "SRGB8_ALPHA8";
+    case GL_RGBA8: return "RGBA8";
+    default: return "other";
+    }
+}
+
+} // namespace
+
+std::size_t TargetSpec::Bytes() const {
+    const auto pixels = static_cast<std::size_t>(Size.x) * static_cast<std::size_t>(Size.y);
+    const auto samples = static_cast<std::size_t>(std::max(Samples, 1));
+    return pixels * samples * (BytesPerPixel(Format) + (HasDepth ? DepthStencilBytes : 0));
+}
+
+std::string TargetSpec::Describe() const {
+    return fmt::format("{}x{} {}{} x{}, {:.1f} MB", Size.x, Size.y, NameOf(Format), HasDepth ? " + D24S8" : "",
+                       std::max(Samples, 1), static_cast<double>(Bytes()) / Megabyte);
+}
 
 void AllocateColorTexture(GLenum target, GLenum format, IVec2 size) {
     const bool isFloat = format == GL_RGBA16F || format == GL_R11F_G11F_B10F;

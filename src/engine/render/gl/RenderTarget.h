@@ -3,6 +3,8 @@
 #include "base/Vector.h"
 #include "engine/render/gl/Gl.h"
 
+#include <string>
+
 namespace Tarnwick::Engine {
 
 struct TargetSpec {
@@ -12,6 +14,11 @@ struct TargetSpec {
     int Samples = 1;       ///< above 1 it cannot be read by a shader, only resolved
 
     bool operator==(const TargetSpec&) const = default;
+
+    /// What its attachments take, as the driver would store them.
+    std::size_t Bytes() const;
+    /// Its size, format, samples and megabytes, for the log.
+    std::string Describe() const;
 };
 
 /// A framebuffer with its attachments. It holds nothing until first prepared.
