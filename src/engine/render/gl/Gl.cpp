@@ -34,6 +34,15 @@ Capabilities Capabilities::Detect() {
     found.HasFloatTargets = !found.IsEs || epoxy_has_gl_extension("GL_EXT_color_buffer_half_float") ||
                             epoxy_has_gl_extension("GL_EXT_color_buffer_float");
     found.HasPackedFloatTargets = !found.IsEs || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
+    if (found.IsEs && found.HasPackedFloatTargets) {
+        // ES leaves multisampling float formats to the driver: packed floats must take as many samples as half floats.
+        const auto mostSamples = [](GLenum format) {
+            GLint samples = 0;
+            glGetInternalformativ(GL_RENDERBUFFER, format, GL_SAMPLES, 1, &samples);
+            return samples;
+        };
+        found.HasPackedFloatTargets = mostSamples(GL_R11F_G11F_B10F) >= mostSamples(GL_RGBA16F);
+    }
     found.HasTimers = !found.IsEs || epoxy_has_gl_extension("GL_EXT_disjoint_timer_query");
     glGetIntegerv(GL_MAX_SAMPLES, &found.MaxSamples);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &found.MaxTextureSize);
