@@ -45,7 +45,9 @@ BatchKey MaterialPartOf(BatchKey key) {
 
 ScenePainter::ScenePainter(GraphicsDevice& device, RenderWorld& world, std::shared_ptr<const Shader> errorShader)
     : _device(device), _world(world), _errorMaterial(std::move(errorShader)) {
-    Gl::BeginTexture(GL_TEXTURE_2D, _frameData, GL_NEAREST);
+    for (const FrameDataCopy& copy : _frameData) {
+        Gl::BeginTexture(GL_TEXTURE_2D, copy.Texture, GL_NEAREST);
+    }
 
     glBindVertexArray(_streamArray);
     glBindBuffer(GL_ARRAY_BUFFER, _streamVertices);
@@ -137,10 +139,12 @@ void ScenePainter::UploadFrameData() {
     const std::span<const Vec4> data = _plan.FrameData();
     const int wholeRows = static_cast<int>(data.size() / FrameDataWidth);
     const int rest = static_cast<int>(data.size() % FrameDataWidth);
-    Gl::BindTexture(Gl::Unit::FrameData, GL_TEXTURE_2D, _frameData);
-    if (wholeRows >= _frameDataRows) {
-        _frameDataRows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wholeRows) + 1));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, FrameDataWidth, _frameDataRows, 0, GL_RGBA, GL_FLOAT, nullptr);
+    FrameDataCopy& copy = _frameData[_frameDataTurn];
+    _frameDataTurn = (_frameDataTurn + 1) % _frameData.size();
+    Gl::BindTexture(Gl::Unit::FrameData, GL_TEXTURE_2D, copy.Texture);
+    if (wholeRows >= copy.Rows) {
+        copy.Rows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wholeRows) + 1));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, FrameDataWidth, copy.Rows, 0, GL_RGBA, GL_FLOAT, nullptr);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FrameDataWidth, wholeRows, GL_RGBA, GL_FLOAT, data.data());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, wholeRows, rest, 1, GL_RGBA, GL_FLOAT, data.last(rest).data());
