@@ -15,6 +15,10 @@ namespace {
 /// As in `FetchData` of Engine/Include/Surface.glsl.
 constexpr int FrameDataWidth = 1024;
 
+/// A software renderer only starts to rasterise what it is handed, which it otherwise is at the end of a pass: handing
+/// it the batches in pieces lets it rasterise the first while the next are still being set up.
+constexpr int BatchesPerFlush = 12;
+
 constexpr std::uint32_t StreamAttributes = Gl::MaskOf(
     {Gl::Attribute::Position, Gl::Attribute::Uv, Gl::Attribute::Color, Gl::Attribute::Extra, Gl::Attribute::Instance});
 
@@ -194,6 +198,7 @@ void ScenePainter::PaintShadows(const SunShadows& shadows, FrameUniforms uniform
 void ScenePainter::Draw(std::span<const DrawBatch> batches, LightingFeatures lighting) {
     BatchKey bound;
     const ShaderProgram* program = nullptr;
+    int unflushed = 0;
     for (const DrawBatch& batch : batches) {
         if (const BatchKey wanted = MaterialPartOf(batch.Key); wanted != bound) {
             bound = wanted;
@@ -212,6 +217,10 @@ void ScenePainter::Draw(std::span<const DrawBatch> batches, LightingFeatures lig
             _device.DrawTriangles(batch.StreamIndices);
         }
         ++_world.Stats.Batches;
+        if (++unflushed == BatchesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 
