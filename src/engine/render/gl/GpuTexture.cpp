@@ -36,9 +36,16 @@ void GpuTexture::Bind(int unit, const Texture& texture, const RenderSettings& se
         Gl::BindTexture(unit, GL_TEXTURE_2D, Target(texture).ColorTexture());
         return;
     }
-    Gl::BindTexture(unit, GL_TEXTURE_2D, _texture);
     if (_revision != texture.Revision()) {
+        // A software renderer makes a write into storage that drawing still reads wait until that drawing is done;
+        // fresh storage lets the old go once nothing reads it any more.
+        if (_revision != 0) {
+            _texture = {};
+        }
+        Gl::BindTexture(unit, GL_TEXTURE_2D, _texture);
         Upload(texture);
+    } else {
+        Gl::BindTexture(unit, GL_TEXTURE_2D, _texture);
     }
 
     Parameters wanted{texture.Sampling(),

@@ -15,6 +15,10 @@ namespace {
 /// As in `FetchData` of Engine/Include/Surface.glsl.
 constexpr int FrameDataWidth = 1024;
 
+/// A software renderer only starts to rasterise what it is handed, which it otherwise is at the end of a pass: handing
+/// it the batches in pieces lets it rasterise the first while the next are still being set up.
+constexpr int BatchesPerFlush = 12;
+
 constexpr std::uint32_t StreamAttributes = Gl::MaskOf(
     {Gl::Attribute::Position, Gl::Attribute::Uv, Gl::Attribute::Color, Gl::Attribute::Extra, Gl::Attribute::Instance});
 
@@ -45,7 +49,9 @@ BatchKey MaterialPartOf(BatchKey key) {
 
 ScenePainter::ScenePainter(GraphicsDevice& device, RenderWorld& world, std::shared_ptr<const Shader> errorShader)
     : _device(device), _world(world), _errorMaterial(std::move(errorShader)) {
-    Gl::BeginTexture(GL_TEXTURE_2D, _frameData, GL_NEAREST);
+    for (const FrameDataCopy& copy : _frameData) {
+        Gl::BeginTexture(GL_TEXTURE_2D, copy.Texture, GL_NEAREST);
+    }
 
     glBindVertexArray(_streamArray);
     glBindBuffer(GL_ARRAY_BUFFER, _streamVertices);
@@ -137,10 +143,12 @@ void ScenePainter::UploadFrameData() {
     const std::span<const Vec4> data = _plan.FrameData();
     const int wholeRows = static_cast<int>(data.size() / FrameDataWidth);
     const int rest = static_cast<int>(data.size() % FrameDataWidth);
-    Gl::BindTexture(Gl::Unit::FrameData, GL_TEXTURE_2D, _frameData);
-    if (wholeRows >= _frameDataRows) {
-        _frameDataRows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wholeRows) + 1));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, FrameDataWidth, _frameDataRows, 0, GL_RGBA, GL_FLOAT, nullptr);
+    FrameDataCopy& copy = _frameData[_frameDataTurn];
+    _frameDataTurn = (_frameDataTurn + 1) % _frameData.size();
+    Gl::BindTexture(Gl::Unit::FrameData, GL_TEXTURE_2D, copy.Texture);
+    if (wholeRows >= copy.Rows) {
+        copy.Rows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wholeRows) + 1));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, FrameDataWidth, copy.Rows, 0, GL_RGBA, GL_FLOAT, nullptr);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FrameDataWidth, wholeRows, GL_RGBA, GL_FLOAT, data.data());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, wholeRows, rest, 1, GL_RGBA, GL_FLOAT, data.last(rest).data());
@@ -190,6 +198,7 @@ void ScenePainter::PaintShadows(const SunShadows& shadows, FrameUniforms uniform
 void ScenePainter::Draw(std::span<const DrawBatch> batches, LightingFeatures lighting) {
     BatchKey bound;
     const ShaderProgram* program = nullptr;
+    int unflushed = 0;
     for (const DrawBatch& batch : batches) {
         if (const BatchKey wanted = MaterialPartOf(batch.Key); wanted != bound) {
             bound = wanted;
@@ -208,6 +217,10 @@ void ScenePainter::Draw(std::span<const DrawBatch> batches, LightingFeatures lig
             _device.DrawTriangles(batch.StreamIndices);
         }
         ++_world.Stats.Batches;
+        if (++unflushed == BatchesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 

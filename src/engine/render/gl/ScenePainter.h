@@ -40,8 +40,13 @@ private:
     FrameUniforms _uniforms;
     LightingFeatures _lighting;
 
-    Gl::Texture _frameData;
-    int _frameDataRows = 0;
+    /// Taken in turn, so that a view's upload never writes into what an earlier view's drawing may still read.
+    struct FrameDataCopy {
+        Gl::Texture Texture;
+        int Rows = 0;
+    };
+    std::array<FrameDataCopy, 3> _frameData;
+    std::size_t _frameDataTurn = 0;
     Gl::VertexArray _streamArray;
     Gl::Buffer _streamVertices;
     Gl::Buffer _streamInstances;
