@@ -1,5 +1,7 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiSystem.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
@@ -28,19 +30,32 @@ struct ArenaAfterItsFirstFrames {
     bool IsBossBarShown = false;
     bool IsBossBarUploaded = false;
     bool HasStage = false;
+    int ChunksShown = 0;
+    /// Scenery that is switched off and has still to be uploaded.
+    int UnuploadedSceneryOff = 0;
+    int SceneryOffForGood = 0;
     std::vector<std::string> Problems;
 };
 
 ArenaAfterItsFirstFrames PlayFirstFrames(bool draws) {
     const Testing::LogCapture log;
     Testing::TestGame game({.Assets = Testing::AssetSource::Game, .Draws = draws, .Size = {640, 360}});
-    game.LoadArena();
+    const VFX::QuarnChunkCuller& culler = game.LoadArena().Stage().Culler;
     game.RunFrames(4);
+    int unuploadedOff = 0;
+    game.GetScene()
+        .Find("Environment_Quarn")
+        ->ForEachComponentInChildren<Engine::MeshRenderer>([&](const Engine::MeshRenderer& renderer) {
+            unuploadedOff += !renderer.IsEnabled() && renderer.GetMesh() && renderer.GetMesh()->IsReadable() ? 1 : 0;
+        });
     const auto& bar = dynamic_cast<const Engine::UiImage&>(*game.GetContext().Ui.Screen().Find("BossBar"));
     return {.ObjectsShown = CountShown(game.GetScene().Roots()),
             .IsBossBarShown = bar.IsActive(),
             .IsBossBarUploaded = bar.GetSprite() && !bar.GetSprite().Picture->IsReadable(),
             .HasStage = game.GetScene().Find("Drawn ahead", Engine::Search::IncludeInactive) != nullptr,
+            .ChunksShown = culler.VisibleChunks(),
+            .UnuploadedSceneryOff = unuploadedOff,
+            .SceneryOffForGood = culler.PermanentlyCulledDistant(),
             .Problems = log.Problems()};
 }
 
@@ -54,6 +69,10 @@ TEST(ArenaDrawAheadSlow, TheBossBarAndThePooledEffectsAreDrawnOnceAndLeaveNothin
     EXPECT_FALSE(drawn.HasStage);
     EXPECT_EQ(drawn.ObjectsShown, headless.ObjectsShown)
         << "every view, bar and effect that was put on show for it is put away";
+    EXPECT_EQ(drawn.ChunksShown, headless.ChunksShown) << "the scenery out of view is culled again";
+    EXPECT_GT(headless.UnuploadedSceneryOff, headless.SceneryOffForGood) << "much of the map is out of view";
+    EXPECT_LE(drawn.UnuploadedSceneryOff, drawn.SceneryOffForGood)
+        << "all of the map but what is switched off for good was drawn ahead, and so uploaded";
     EXPECT_THAT(drawn.Problems, testing::IsEmpty());
 }
 

@@ -67,7 +67,9 @@ private:
             }
         }
         if (const Camera* camera = _world.MainCamera()) {
-            PainterOf(*camera).Paint(*camera, _frame, clock);
+            // A rehearsal draws the whole scene, so that nothing waits for an upload or a shader once it comes into
+            // view.
+            PainterOf(*camera).Paint(*camera, _frame, clock, isRehearsal);
         }
         _scenePainter->EndFrame();
         SetSrgbWrites(false);

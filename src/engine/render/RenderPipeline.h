@@ -26,8 +26,9 @@ public:
 
     /// Draws the cameras that have targets, then the main camera, then the overlay, into a frame of its own.
     void Render(const FrameRequest& request);
-    /// Draws a frame that is not to be shown, for what it leaves behind: uploads and finished shaders. The reflection
-    /// probe and the cameras' memory of past frames are left as they were for the next real frame.
+    /// Draws a frame that is not to be shown, for what it leaves behind: uploads and finished shaders. The main camera
+    /// draws everything the scene holds, in view or not. The reflection probe and the cameras' memory of past frames
+    /// are left as they were for the next real frame.
     void Rehearse(const FrameRequest& request);
     /// Copies that frame to the window, ready for the swap.
     void Present(IVec2 windowSize) const;

@@ -134,6 +134,8 @@ void DrawArenaAhead(const ArenaStage& arena, const ArenaScreens& screens) {
 
     const bool isDrawn = Engine::DrawAhead(arena.Champion.GetScene(), [&](Engine::SceneObject& stage) {
         const Vec3 where = stage.GetTransform().Position();
+        // The whole map, so that no scenery waits for its upload or shaders when it first comes into view.
+        arena.Culler.ShowAll();
         screens.Hud.ShowBossAhead(boss);
         arena.Enemies.BuildEveryKind(stage);
         PlaceAuthoredEffects(arena, stage);
@@ -142,6 +144,7 @@ void DrawArenaAhead(const ArenaStage& arena, const ArenaScreens& screens) {
         ShowStandIns(arena, ToGround(where));
     });
     if (isDrawn) {
+        arena.Culler.ForceRefresh();
         ClearPooledEffects(arena);
     }
 }

@@ -78,6 +78,18 @@ void QuarnChunkCuller::ForceRefresh() {
     Cull(_focus());
 }
 
+void QuarnChunkCuller::ShowAll() {
+    for (Chunk& chunk : _chunks) {
+        if (chunk.Renderer && !std::exchange(chunk.Visible, true)) {
+            chunk.Renderer->SetEnabled(true);
+        }
+    }
+    _visibleChunks = TotalChunks();
+    if (_bedrock) {
+        _bedrock->SetEnabled(true);
+    }
+}
+
 void QuarnChunkCuller::SetEnvironmentShadowsEnabled(bool enabled) {
     for (const Chunk& chunk : _chunks) {
         if (chunk.IsOptionalShadowCaster && chunk.Renderer) {

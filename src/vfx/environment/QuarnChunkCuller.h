@@ -29,6 +29,8 @@ public:
     void ApplyMobileCulling(bool tighter);
     /// After a jump of the camera.
     void ForceRefresh();
+    /// Switches on every chunk and the bedrock, for a frame that draws the whole map; the next refresh culls again.
+    void ShowAll();
     void SetEnvironmentShadowsEnabled(bool enabled);
 
 private:

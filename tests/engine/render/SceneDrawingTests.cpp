@@ -382,12 +382,18 @@ TEST_F(RenderSceneSlow, WhatIsDrawnAheadIsUploadedButNeverShown) {
     model->Nodes.push_back({.Name = "Banner", .Geometry = quad, .Slots = {{"Cloth", Paint(Red)}}});
     const auto plan =
         std::make_shared<const Template>(Template{.Name = "Banner", .Scale = Vec3(8.0f), .MountedModel = model});
+    // Behind the camera, where only the frame drawn ahead looks.
+    const auto behind = std::make_shared<Mesh>(PrimitiveMesh(Game.GetAssets(), Primitive::Cube)->Data());
+    behind->SetReleasedAfterUpload(true);
+    Game.Spawn<MeshRenderer>(behind, Paint(Green)).GetTransform().SetPosition({0.0f, 0.0f, -20.0f});
     Eye.Background = Blue;
     const std::size_t roots = Game.GetScene().Roots().size();
 
     Game.RunFrames(1);
+    ASSERT_TRUE(behind->IsReadable()) << "out of view";
     DrawAhead(Game.GetScene(), std::array{plan});
     EXPECT_FALSE(quad->IsReadable()) << "it was drawn, and so uploaded";
+    EXPECT_FALSE(behind->IsReadable()) << "the frame drawn ahead draws what is out of view too";
     EXPECT_GE(World.Stats.DrawCalls, 1);
     Shoot();
     EXPECT_THAT(At({}), Shows(Blue)) << "the frame shown has none of it";

@@ -17,6 +17,7 @@ struct View {
     bool DrawsSky = true;
     bool DrawsShadows = true;
     bool IsProbe = false;
+    bool SeesEverything = false; ///< draws what lies out of view too, as a rehearsal does
 
     Mat4 ViewMatrix() const;
     /// Without the jitter.

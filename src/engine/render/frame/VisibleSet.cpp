@@ -14,12 +14,17 @@ namespace {
 constexpr float CloseUpSize = 0.45f;
 constexpr float SpeckSize = 0.04f;
 
-/// The last level is meant for shadows, and a camera settles for it only when the mesh is a speck.
-IndexRange PickLevel(const SubMesh& subMesh, float screenSize) {
-    if (screenSize < SpeckSize) {
-        return subMesh.Levels.back();
+/// The last level is meant for shadows, and a camera settles for it only when the mesh is a speck. A level may be
+/// empty, where a part is not drawn from that far; a view that sees everything takes the next level that is not.
+IndexRange PickLevel(const SubMesh& subMesh, float screenSize, bool seesEverything) {
+    std::size_t level = subMesh.Levels.size() - 1;
+    if (screenSize >= SpeckSize) {
+        level = screenSize < CloseUpSize && subMesh.Levels.size() > 2 ? 1 : 0;
     }
-    return subMesh.Levels[screenSize < CloseUpSize && subMesh.Levels.size() > 2 ? 1 : 0];
+    while (seesEverything && level > 0 && subMesh.Levels[level].Count == 0) {
+        --level;
+    }
+    return subMesh.Levels[level];
 }
 
 void AppendRows(std::vector<Vec4>& rows, const Mat4& matrix) {
@@ -51,7 +56,7 @@ void VisibleSet::Collect(const RenderWorld& world, const Engine::View& view, con
 }
 
 bool VisibleSet::Sees(const Bounds& bounds) const {
-    return !bounds.IsEmpty() && _frustum.Touches(bounds.Center(), bounds.Extents());
+    return !bounds.IsEmpty() && (_view->SeesEverything || _frustum.Touches(bounds.Center(), bounds.Extents()));
 }
 
 void VisibleSet::AddMesh(const Renderer& renderer, const Mesh& mesh, const Mat4& toWorld, Color tint) {
@@ -120,7 +125,7 @@ bool VisibleSet::AddSlots(const Renderer& renderer, const Mesh& mesh, const Plac
     for (std::size_t slot = 0; slot < subMeshes.size(); ++slot) {
         if (DrawItem* item = AddItem(renderer, slot, placement, seenBy)) {
             item->Key.Geometry = &mesh;
-            item->Key.Indices = PickLevel(subMeshes[slot], screenSize);
+            item->Key.Indices = PickLevel(subMeshes[slot], screenSize, _view->SeesEverything);
             item->Key.BonesPerVertex = static_cast<std::uint8_t>(bonesPerVertex);
             item->ShadowIndices = subMeshes[slot].Levels.back();
         }

@@ -47,22 +47,26 @@ CameraPainter::CameraPainter(GraphicsDevice& device, ScenePainter& scenePainter,
     : _device(device), _scenePainter(scenePainter), _world(world),
       _composite(FindShader(assets, "Engine/Post/Composite")), _bloom(device, assets), _smoother(device, assets) {}
 
-void CameraPainter::Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock) {
+void CameraPainter::Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock, bool seesEverything) {
     View view = ViewOf(camera, output.Spec().Size);
+    view.SeesEverything = seesEverything;
     view.Jitter = _smoother.BeginFrame(camera);
     PaintScene(camera, view, clock);
 
-    // What the settings no longer need goes at once: a picture of the screen's size is megabytes.
-    const bool isScaled = view.Pixels != output.Spec().Size;
+    // What the settings no longer need goes at once: a picture of the screen's size is megabytes. Without edge
+    // smoothing the composite scales the picture as it draws it, since on a software renderer each pass that reads
+    // what was just drawn waits for all of it to be finished.
+    const bool isSmoothed = camera.AntiAliasing != PostAntiAliasing::None;
+    const bool isScaled = isSmoothed && view.Pixels != output.Spec().Size;
     if (isScaled) {
         _unscaled.Prepare({.Size = view.Pixels});
     } else {
         _unscaled.Release();
     }
     const RenderTarget& finished = isScaled ? _unscaled : output;
-    if (camera.AntiAliasing == PostAntiAliasing::None) {
+    if (!isSmoothed) {
         _unsmoothed.Release();
-        Composite(camera, finished);
+        Composite(camera, output);
     } else {
         _unsmoothed.Prepare({.Size = view.Pixels});
         Composite(camera, _unsmoothed);

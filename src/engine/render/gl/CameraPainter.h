@@ -11,7 +11,8 @@ class CameraPainter {
 public:
     CameraPainter(GraphicsDevice& device, ScenePainter& scenePainter, const RenderWorld& world, AssetStore& assets);
 
-    void Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock);
+    /// A camera that sees everything draws what lies out of its view too.
+    void Paint(const Camera& camera, const RenderTarget& output, ShaderClock clock, bool seesEverything = false);
     /// Readies it for another camera: the targets stay, what was seen through the last one goes.
     void ForgetHistory() { _smoother.ForgetHistory(); }
 
