@@ -5,6 +5,8 @@
 #include "engine/render/Texture.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
+#include "player/combat/ZarnCombatController.h"
+#include "player/projectiles/ProjectilePool.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
 
@@ -74,6 +76,29 @@ TEST(ArenaDrawAheadSlow, TheBossBarAndThePooledEffectsAreDrawnOnceAndLeaveNothin
     EXPECT_LE(drawn.UnuploadedSceneryOff, drawn.SceneryOffForGood)
         << "all of the map but what is switched off for good was drawn ahead, and so uploaded";
     EXPECT_THAT(drawn.Problems, testing::IsEmpty());
+}
+
+TEST(ArenaDrawAheadSlow, TheFirstProjectilesOfEachKindAddNothingToTheDevice) {
+    Testing::TestGame game({.Assets = Testing::AssetSource::Game, .Draws = true, .Size = {640, 360}});
+    const ArenaStage& arena = game.LoadArena().Stage();
+    game.RunFrames(8);
+    const int resident = game.GetContext().Render.Stats.ResidentResources;
+
+    const Vec3 ahead = arena.Champion.GetTransform().Position() + Vec3{0.0f, 0.9f, 3.0f};
+    using enum Player::PlayerProjectileKind;
+    for (const Player::PlayerProjectileKind kind :
+         {BasicBolt, SorrowindWaveQ, VorrakDiveR, QuorvelEcho, OverdriveCrescent}) {
+        arena.Champion.Projectiles().Launch({.Kind = kind, .Speed = 1.0f, .Lifetime = 2.0f}, ahead);
+    }
+    using enum Horde::EnemyProjectileKind;
+    for (const Horde::EnemyProjectileKind kind : {EnergyOrb, PlasmaDart, SplittingFissionBolt, PiercingTornado}) {
+        arena.Enemies.Projectiles().Flights().SpawnProjectile(ToGround(ahead), {1.0f, 0.0f},
+                                                              {.Kind = kind, .Speed = 1.0f, .Radius = 0.3f},
+                                                              Core::EnemyVfxTheme::VoidPurple, {});
+    }
+    game.RunFrames(2);
+    EXPECT_EQ(game.GetContext().Render.Stats.ResidentResources, resident)
+        << "their meshes and shaders were drawn ahead";
 }
 
 } // namespace

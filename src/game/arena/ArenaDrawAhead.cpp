@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "game/arena/ArenaScreens.h"
 #include "game/arena/ArenaStage.h"
+#include "player/combat/ZarnCombatController.h"
+#include "player/projectiles/ProjectilePool.h"
 #include "vfx/combat/CuratedVfxId.h"
 
 namespace Tarnwick::Game {
@@ -122,6 +124,7 @@ void ClearPooledEffects(const ArenaStage& arena) {
     arena.Beams.ClearAll();
     arena.DamageNumbers.ClearAll();
     arena.Enemies.HealthBars().HideAll();
+    arena.Enemies.Projectiles().ClearAll();
     arena.Pickups.ClearAll();
 }
 
@@ -140,11 +143,14 @@ void DrawArenaAhead(const ArenaStage& arena, const ArenaScreens& screens) {
         arena.Enemies.BuildEveryKind(stage);
         PlaceAuthoredEffects(arena, stage);
         PlayPooledEffects(arena, where);
+        arena.Champion.Projectiles().ShowEachKind(where);
+        arena.Enemies.Projectiles().ShowEachKind(ToGround(where));
 
         ShowStandIns(arena, ToGround(where));
     });
     if (isDrawn) {
         arena.Culler.ForceRefresh();
+        arena.Champion.Projectiles().DespawnAll();
         ClearPooledEffects(arena);
     }
 }

@@ -24,6 +24,9 @@ public:
     EnemyProjectileFlights& Flights() { return _flights; }
 
     void Tick(float dt, Vec2 playerPos, float playerRadius);
+    /// One still view of each kind, belonging to no flight, for a frame that draws ahead. The next tick puts them away,
+    /// as `ClearAll` does.
+    void ShowEachKind(Vec2 where);
     void ClearAll();
 
 private:

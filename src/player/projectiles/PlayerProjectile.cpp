@@ -38,6 +38,12 @@ void PlayerProjectile::Launch(const ProjectileShot& shot, Vec3 origin, const VFX
     Announce(ProjectileFxEvent::Muzzle);
 }
 
+void PlayerProjectile::ShowStill(const ProjectileShot& shot, Vec3 origin, const VFX::SkinVfxThemeSnapshot& theme) {
+    _shot = shot;
+    _transform.SetPositionAndRotation(origin, LookRotation(LevelDirection(shot.Direction)));
+    _look.Show(_shot, theme);
+}
+
 void PlayerProjectile::Despawn() {
     _phase = Phase::Idle;
     _look.Hide();

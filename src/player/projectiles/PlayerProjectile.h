@@ -26,6 +26,8 @@ public:
 
     /// A shot without a level direction flies north.
     void Launch(const ProjectileShot& shot, Vec3 origin, const VFX::SkinVfxThemeSnapshot& theme);
+    /// Shown where it would leave from, neither flying nor heard, until it is despawned.
+    void ShowStill(const ProjectileShot& shot, Vec3 origin, const VFX::SkinVfxThemeSnapshot& theme);
     void Step(float dt);
     /// Vanishes at once. Its own callbacks may do this.
     void Despawn();

@@ -35,6 +35,20 @@ void ProjectilePool::Launch(const ProjectileShot& shot, Vec3 origin) {
     projectile->Launch(shot, origin, _themes.ActiveZarnTheme());
 }
 
+void ProjectilePool::ShowEachKind(Vec3 origin) {
+    using enum PlayerProjectileKind;
+    for (const PlayerProjectileKind kind : {BasicBolt, SorrowindWaveQ, VorrakDiveR, QuorvelEcho, OverdriveCrescent}) {
+        if (_free.empty()) {
+            Grow();
+        }
+        PlayerProjectile* projectile = _free.back();
+        _free.pop_back();
+        // Among the launched, so that despawning them all reaches it; being idle, it is free again after the next step.
+        _launched.push_back(projectile);
+        projectile->ShowStill({.Kind = kind}, origin, _themes.ActiveZarnTheme());
+    }
+}
+
 void ProjectilePool::DespawnAll() {
     std::ranges::for_each(_launched, &PlayerProjectile::Despawn);
 }

@@ -32,6 +32,9 @@ public:
     ~ProjectilePool() override;
 
     void Launch(const ProjectileShot& shot, Vec3 origin);
+    /// One of each kind, shown where it would leave from but neither flying nor heard, for a frame that draws ahead.
+    /// `DespawnAll` puts them away.
+    void ShowEachKind(Vec3 origin);
     void DespawnAll();
 
     /// Those that fly or dissolve.
