@@ -78,7 +78,7 @@ TEST(ArenaDrawAheadSlow, TheBossBarAndThePooledEffectsAreDrawnOnceAndLeaveNothin
     EXPECT_THAT(drawn.Problems, testing::IsEmpty());
 }
 
-TEST(ArenaDrawAheadSlow, TheFirstProjectilesOfEachKindAddNothingToTheDevice) {
+TEST(ArenaDrawAheadSlow, TheFirstProjectilesAndDeathShardsAddNothingToTheDevice) {
     Testing::TestGame game({.Assets = Testing::AssetSource::Game, .Draws = true, .Size = {640, 360}});
     const ArenaStage& arena = game.LoadArena().Stage();
     game.RunFrames(8);
@@ -96,6 +96,7 @@ TEST(ArenaDrawAheadSlow, TheFirstProjectilesOfEachKindAddNothingToTheDevice) {
                                                               {.Kind = kind, .Speed = 1.0f, .Radius = 0.3f},
                                                               Core::EnemyVfxTheme::VoidPurple, {});
     }
+    arena.Enemies.DeathGhosts().Spawn(ahead, {1.0f, 0.0f}, 1.0f, Core::EnemyVfxTheme::EarthTempest);
     game.RunFrames(2);
     EXPECT_EQ(game.GetContext().Render.Stats.ResidentResources, resident)
         << "their meshes and shaders were drawn ahead";

@@ -84,6 +84,7 @@ void PlayPooledEffects(const ArenaStage& arena, Vec3 where) {
             arena.Vfx.PlayThemedImpact(where, 1.0f, theme);
             arena.Vfx.PlayShieldShatter(where, 1.0f, theme);
             arena.Vfx.PlayThemedEnemyDeath(where, 1.0f, theme, copy == 1);
+            arena.Enemies.DeathGhosts().Spawn(where, {1.0f, 0.0f}, 1.0f, theme);
             arena.Telegraphs.ShowCircle(where, 2.0f, 1.0f, theme);
             arena.Telegraphs.ShowLine(where, north, 4.0f, 1.0f, 1.0f, theme);
             arena.Telegraphs.ShowCone(where, north, 3.0f, 60.0f, 1.0f, theme);
@@ -125,6 +126,7 @@ void ClearPooledEffects(const ArenaStage& arena) {
     arena.DamageNumbers.ClearAll();
     arena.Enemies.HealthBars().HideAll();
     arena.Enemies.Projectiles().ClearAll();
+    arena.Enemies.DeathGhosts().ClearAll();
     arena.Pickups.ClearAll();
 }
 
