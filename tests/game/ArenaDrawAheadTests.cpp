@@ -78,7 +78,7 @@ TEST(ArenaDrawAheadSlow, TheBossBarAndThePooledEffectsAreDrawnOnceAndLeaveNothin
     EXPECT_THAT(drawn.Problems, testing::IsEmpty());
 }
 
-TEST(ArenaDrawAheadSlow, TheFirstProjectilesAndDeathShardsAddNothingToTheDevice) {
+TEST(ArenaDrawAheadSlow, TheFirstProjectilesShardsAndChampionsStatesAddNothingToTheDevice) {
     Testing::TestGame game({.Assets = Testing::AssetSource::Game, .Draws = true, .Size = {640, 360}});
     const ArenaStage& arena = game.LoadArena().Stage();
     game.RunFrames(8);
@@ -97,6 +97,16 @@ TEST(ArenaDrawAheadSlow, TheFirstProjectilesAndDeathShardsAddNothingToTheDevice)
                                                               Core::EnemyVfxTheme::VoidPurple, {});
     }
     arena.Enemies.DeathGhosts().Spawn(ahead, {1.0f, 0.0f}, 1.0f, Core::EnemyVfxTheme::EarthTempest);
+    // The champion shielded, ready to doom and in overdrive.
+    Core::ZarnCombatLogic& rules = arena.Champion.Logic();
+    rules.TryCastSpell(1, {0.0f, 1.0f});
+    rules.Doom().AddDoom(1.0f);
+    for (int kill = 0; kill < 5; ++kill) {
+        rules.Massacre().RegisterKill(false, true);
+    }
+    ASSERT_GT(rules.CurrentShield(), 1.0f);
+    ASSERT_TRUE(rules.Doom().IsDoomReady());
+    ASSERT_GE(rules.Massacre().CurrentTier(), Core::MassacreComboSystem::OverdriveTier);
     game.RunFrames(2);
     EXPECT_EQ(game.GetContext().Render.Stats.ResidentResources, resident)
         << "their meshes and shaders were drawn ahead";

@@ -9,6 +9,9 @@
 #include "game/arena/ArenaStage.h"
 #include "player/combat/ZarnCombatController.h"
 #include "player/projectiles/ProjectilePool.h"
+#include "ui/toolkit/Panels.h"
+#include "ui/toolkit/UiArt.h"
+#include "ui/toolkit/UiFactory.h"
 #include "vfx/combat/CuratedVfxId.h"
 
 namespace Tarnwick::Game {
@@ -27,6 +30,11 @@ constexpr std::array Kinds{
     VFX::VfxKind::WallSlam,        VFX::VfxKind::BlastConeExplosion};
 constexpr std::array Slashes{VFX::SlashStyle::First, VFX::SlashStyle::Second, VFX::SlashStyle::Heavy,
                              VFX::SlashStyle::DashStrike, VFX::SlashStyle::Empowered};
+/// What only later moments of a run show: the milestone toast, the rim of a spell that will fear, and the frames of
+/// the augment cards.
+constexpr std::array LaterPictures{UI::Art::FrameCeremonialToast7C, UI::Art::FrameAbilitySocketDoomReady,
+                                   UI::Art::FrameWindowOrnateSliced, UI::Art::FrameSocketItem,
+                                   UI::Art::FrameButtonSecondary};
 constexpr std::array Numbers{VFX::DamageNumberStyle::Normal, VFX::DamageNumberStyle::Gloom,
                              VFX::DamageNumberStyle::Crit, VFX::DamageNumberStyle::Heal, VFX::DamageNumberStyle::Gold};
 
@@ -118,6 +126,15 @@ void ShowStandIns(const ArenaStage& arena, Vec2 where) {
     arena.HazardZones.SyncZones(zones, arena.Map.get(), nullptr);
 }
 
+/// A pixel of each, since what counts is that the picture is uploaded.
+Engine::UiNode& ShowLaterPictures(Engine::UiNode& root, const UI::UiFactory& ui) {
+    auto& holder = root.Add<Engine::UiNode>("DrawnAhead", Engine::Place::At({0.0f, 0.0f}, {}, {1.0f, 1.0f}));
+    for (const UI::ArtPath& art : LaterPictures) {
+        UI::CreateImage(holder, "Picture", Engine::Place::Fill(), UI::Stretched(ui[art]));
+    }
+    return holder;
+}
+
 void ClearPooledEffects(const ArenaStage& arena) {
     arena.Vfx.ClearAll();
     arena.Telegraphs.ClearAll();
@@ -132,27 +149,32 @@ void ClearPooledEffects(const ArenaStage& arena) {
 
 } // namespace
 
-void DrawArenaAhead(const ArenaStage& arena, const ArenaScreens& screens) {
+void DrawArenaAhead(const ArenaStage& arena, const ArenaScreens& screens, const UI::UiFactory& ui) {
     // Shielded, so that every part of the bar shows. No enemy has the id 0.
     Core::EnemySimAgent boss = StandIn(EnemyArchetypeId::QuarnQuellionBoss, {});
     boss.Shield = 0.25f * boss.MaxHp;
 
+    Engine::UiNode* pictures = nullptr;
     const bool isDrawn = Engine::DrawAhead(arena.Champion.GetScene(), [&](Engine::SceneObject& stage) {
         const Vec3 where = stage.GetTransform().Position();
         // The whole map, so that no scenery waits for its upload or shaders when it first comes into view.
         arena.Culler.ShowAll();
         screens.Hud.ShowBossAhead(boss);
+        pictures = &ShowLaterPictures(screens.Root, ui);
         arena.Enemies.BuildEveryKind(stage);
         PlaceAuthoredEffects(arena, stage);
         PlayPooledEffects(arena, where);
         arena.Champion.Projectiles().ShowEachKind(where);
+        arena.StatusRig.ShowAllAhead();
         arena.Enemies.Projectiles().ShowEachKind(ToGround(where));
 
         ShowStandIns(arena, ToGround(where));
     });
     if (isDrawn) {
+        pictures->Destroy();
         arena.Culler.ForceRefresh();
         arena.Champion.Projectiles().DespawnAll();
+        arena.StatusRig.ResetVisuals();
         ClearPooledEffects(arena);
     }
 }

@@ -101,7 +101,7 @@ void ArenaGameDirector::Update() {
     // The arena is shown as soon as it can be, and the frame after it draws ahead what is still to come.
     if (!_hasDrawnAhead && std::exchange(_hasShownArena, true)) {
         _hasDrawnAhead = true;
-        DrawArenaAhead(Stage(), Screens());
+        DrawArenaAhead(Stage(), Screens(), _services.Widgets);
     }
     _run->Show.Hitstop.Tick(GetTime().UnscaledDeltaTime());
     _run->Upkeep.Tick(GetTime().DeltaTime());

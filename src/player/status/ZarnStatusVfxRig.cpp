@@ -123,6 +123,22 @@ void ZarnStatusVfxRig::Sync(const Core::ZarnCombatLogic& logic) {
     _animation.SetDoomReadyVisual(causes.DoomReady);
 }
 
+void ZarnStatusVfxRig::ShowAllAhead() {
+    constexpr float FullShield = 100.0f;
+    constexpr float ParticleSeconds = 0.1f;
+    const AuraCauses causes{.DoomReady = true, .Overdrive = true, .Shielded = true};
+    _shield.Sync(FullShield, 0.0f);
+    _doomAura.SetOn(true);
+    _overdriveAura.SetOn(true);
+    for (ParticleSystem* system : {&_doomWisps, &_overdriveSparks}) {
+        system->Play();
+        system->Simulate(ParticleSeconds);
+    }
+    _volume.Sync(causes, _theme, 0.0f);
+    _arcs.Tick(ParticleSeconds, _theme);
+    _animation.SetDoomReadyVisual(true);
+}
+
 void ZarnStatusVfxRig::ResetVisuals() {
     _shield.Reset();
     _doomAura.SetOn(false);

@@ -28,6 +28,9 @@ public:
     void Sync(const Core::ZarnCombatLogic& logic);
     /// Switches everything off at once.
     void ResetVisuals();
+    /// Everything it can show, at once and with particles out, for a frame that draws ahead. `ResetVisuals` puts it
+    /// away.
+    void ShowAllAhead();
 
 private:
     ZarnAnimationDriver& _animation;
