@@ -85,11 +85,10 @@ TEST(ArenaDrawAheadSlow, TheFirstProjectilesShardsAndChampionsStatesAddNothingTo
     const int resident = game.GetContext().Render.Stats.ResidentResources;
 
     const Vec3 ahead = arena.Champion.GetTransform().Position() + Vec3{0.0f, 0.9f, 3.0f};
-    using enum Player::PlayerProjectileKind;
-    for (const Player::PlayerProjectileKind kind :
-         {BasicBolt, SorrowindWaveQ, VorrakDiveR, QuorvelEcho, OverdriveCrescent}) {
+    for (const Player::PlayerProjectileKind kind : Player::PlayerProjectileKinds) {
         arena.Champion.Projectiles().Launch({.Kind = kind, .Speed = 1.0f, .Lifetime = 2.0f}, ahead);
     }
+    // The straight shots; a globule is lobbed.
     using enum Horde::EnemyProjectileKind;
     for (const Horde::EnemyProjectileKind kind : {EnergyOrb, PlasmaDart, SplittingFissionBolt, PiercingTornado}) {
         arena.Enemies.Projectiles().Flights().SpawnProjectile(ToGround(ahead), {1.0f, 0.0f},

@@ -2,7 +2,9 @@
 
 #include "base/Signal.h"
 #include "core/horde/ActiveHazardZone.h"
+
 #include "core/horde/PlayerHitEffect.h"
+#include <array>
 
 #include <span>
 #include <vector>
@@ -20,6 +22,9 @@ enum class EnemyProjectileKind {
     PiercingTornado,      ///< hits the champion once and flies on
     LobbedAcidGlobule,    ///< passes over everything and leaves a pool
 };
+inline constexpr std::array EnemyProjectileKinds{
+    EnemyProjectileKind::EnergyOrb, EnemyProjectileKind::PlasmaDart, EnemyProjectileKind::SplittingFissionBolt,
+    EnemyProjectileKind::PiercingTornado, EnemyProjectileKind::LobbedAcidGlobule};
 
 /// How a kind of straight shot flies.
 struct EnemyShot {

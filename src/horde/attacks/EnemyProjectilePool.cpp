@@ -129,9 +129,7 @@ void EnemyProjectilePool::Tick(float dt, Vec2 playerPos, float playerRadius) {
 }
 
 void EnemyProjectilePool::ShowEachKind(Vec2 where) {
-    using enum EnemyProjectileKind;
-    for (const EnemyProjectileKind kind :
-         {EnergyOrb, PlasmaDart, SplittingFissionBolt, PiercingTornado, LobbedAcidGlobule}) {
+    for (const EnemyProjectileKind kind : EnemyProjectileKinds) {
         // Flights are numbered from 1, so no flight claims these views.
         Show({.Id = 0, .Kind = kind, .Pos = where, .StartPos = where, .Radius = 0.3f, .Lifetime = 1.0f});
     }

@@ -36,8 +36,7 @@ void ProjectilePool::Launch(const ProjectileShot& shot, Vec3 origin) {
 }
 
 void ProjectilePool::ShowEachKind(Vec3 origin) {
-    using enum PlayerProjectileKind;
-    for (const PlayerProjectileKind kind : {BasicBolt, SorrowindWaveQ, VorrakDiveR, QuorvelEcho, OverdriveCrescent}) {
+    for (const PlayerProjectileKind kind : PlayerProjectileKinds) {
         if (_free.empty()) {
             Grow();
         }

@@ -3,9 +3,14 @@
 #include "base/Color.h"
 #include "base/Vector.h"
 
+#include <array>
+
 namespace Tarnwick::Player {
 
 enum class PlayerProjectileKind { BasicBolt, SorrowindWaveQ, VorrakDiveR, QuorvelEcho, OverdriveCrescent };
+inline constexpr std::array PlayerProjectileKinds{PlayerProjectileKind::BasicBolt, PlayerProjectileKind::SorrowindWaveQ,
+                                                  PlayerProjectileKind::VorrakDiveR, PlayerProjectileKind::QuorvelEcho,
+                                                  PlayerProjectileKind::OverdriveCrescent};
 
 /// The moments of a flight that have an effect.
 enum class ProjectileFxEvent { Muzzle, Ignite, Impact, Expire };

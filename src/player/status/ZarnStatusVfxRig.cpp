@@ -110,6 +110,10 @@ void ZarnStatusVfxRig::Sync(const Core::ZarnCombatLogic& logic) {
                             .Overdrive =
                                 alive && logic.Massacre().CurrentTier() >= Core::MassacreComboSystem::OverdriveTier,
                             .Shielded = _shield.IsShown()};
+    Show(causes, dt);
+}
+
+void ZarnStatusVfxRig::Show(const AuraCauses& causes, float dt) {
     _doomAura.SetOn(causes.DoomReady);
     _overdriveAura.SetOn(causes.Overdrive);
     SetEmitting(_doomWisps, causes.DoomReady);
@@ -126,17 +130,11 @@ void ZarnStatusVfxRig::Sync(const Core::ZarnCombatLogic& logic) {
 void ZarnStatusVfxRig::ShowAllAhead() {
     constexpr float FullShield = 100.0f;
     constexpr float ParticleSeconds = 0.1f;
-    const AuraCauses causes{.DoomReady = true, .Overdrive = true, .Shielded = true};
     _shield.Sync(FullShield, 0.0f);
-    _doomAura.SetOn(true);
-    _overdriveAura.SetOn(true);
+    Show({.DoomReady = true, .Overdrive = true, .Shielded = true}, ParticleSeconds);
     for (ParticleSystem* system : {&_doomWisps, &_overdriveSparks}) {
-        system->Play();
         system->Simulate(ParticleSeconds);
     }
-    _volume.Sync(causes, _theme, 0.0f);
-    _arcs.Tick(ParticleSeconds, _theme);
-    _animation.SetDoomReadyVisual(true);
 }
 
 void ZarnStatusVfxRig::ResetVisuals() {

@@ -33,6 +33,9 @@ public:
     void ShowAllAhead();
 
 private:
+    /// Everything but the shield, as the causes have it.
+    void Show(const AuraCauses& causes, float dt);
+
     ZarnAnimationDriver& _animation;
     VFX::SkinVfxThemeSnapshot _theme;
     std::shared_ptr<const Engine::Material> _sparkMaterial;
