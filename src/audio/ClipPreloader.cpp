@@ -5,6 +5,10 @@
 
 namespace Tarnwick::Audio {
 
+ClipPreloader::ClipPreloader() : _decoder([this](std::stop_token stop) { Decode(std::move(stop)); }) {}
+
+ClipPreloader::~ClipPreloader() = default;
+
 void ClipPreloader::Add(const ClipPools& pools) {
     for (const auto& [key, clips] : pools.All()) {
         Add(clips);
@@ -25,13 +29,35 @@ void ClipPreloader::Add(std::span<const ClipRef> clips) {
 }
 
 void ClipPreloader::Tick() {
-    while (!_waiting.empty()) {
-        const ClipRef clip = _waiting.back().lock();
-        _waiting.pop_back();
-        if (clip && clip->AwaitsDecoding()) {
-            clip->Samples();
+    const std::scoped_lock lock(_mutex);
+    if (_job) {
+        if (!_job->IsDecoded) {
             return;
         }
+        _job->Clip->AdoptSamples(std::move(_job->Samples));
+        _job.reset();
+    }
+    while (!_waiting.empty()) {
+        ClipRef clip = _waiting.back().lock();
+        _waiting.pop_back();
+        if (clip && clip->AwaitsDecoding()) {
+            _job = Job{.Clip = std::move(clip)};
+            _handedOver.notify_one();
+            return;
+        }
+    }
+}
+
+void ClipPreloader::Decode(std::stop_token stop) {
+    std::unique_lock lock(_mutex);
+    while (_handedOver.wait(lock, stop, [this] { return _job && !_job->IsDecoded; })) {
+        // The tick leaves the job alone until it is decoded.
+        const Engine::AudioClip& clip = *_job->Clip;
+        lock.unlock();
+        std::vector<float> samples = clip.DecodeSamples();
+        lock.lock();
+        _job->Samples = std::move(samples);
+        _job->IsDecoded = true;
     }
 }
 

@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 namespace Tarnwick::Audio {
 namespace {
@@ -19,7 +21,9 @@ namespace {
 using namespace Core::Skins;
 using Engine::AudioClip;
 using testing::AllOf;
+using testing::Ge;
 using testing::Gt;
+using testing::Le;
 using testing::Lt;
 
 struct BakedSounds : testing::Test {
@@ -126,7 +130,7 @@ TEST_F(BakedSounds, EverySkinCanRecallAndItsProfileListsExactlyItsClips) {
     }
 }
 
-TEST_F(BakedSoundsSlow, ShortClipsAreDecodedOneAFrameBeforeAnyoneAsks) {
+TEST_F(BakedSoundsSlow, ShortClipsAreDecodedAheadOneAFrameAtMostAndAsTheyWouldBeWhenPlayed) {
     const SkinDefinitionRef halcyra = catalog.GetRegistry()->FindById("zarn_halcyra");
     const AudioLease lease = loader.TryAcquireAudioProfile(*halcyra);
     AudioManager audio(runtime.GetContext(), catalog.ResolveDefinition(halcyra));
@@ -136,9 +140,18 @@ TEST_F(BakedSoundsSlow, ShortClipsAreDecodedOneAFrameBeforeAnyoneAsks) {
     for (const char* folder : {"Audio/SFX", "Audio/Voice/Zarn", "Audio/Voice/Bosses", "Audio/Skins/Halcyra"}) {
         std::ranges::copy(ClipsIn(folder), std::back_inserter(clips));
     }
-    for (auto waiting = std::ssize(clips); waiting >= 0; --waiting) {
-        ASSERT_EQ(std::ranges::count_if(clips, &AudioClip::AwaitsDecoding), waiting);
+    // Decoding happens on a thread of its own, so this waits between frames as long as it has to.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (auto waiting = std::ssize(clips); waiting > 0 && std::chrono::steady_clock::now() < giveUp;) {
         audio.Update();
+        const auto left = std::ranges::count_if(clips, &AudioClip::AwaitsDecoding);
+        ASSERT_THAT(left, AllOf(Le(waiting), Ge(waiting - 1)));
+        waiting = left;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(std::ranges::count_if(clips, &AudioClip::AwaitsDecoding), 0);
+    for (const ClipRef& clip : clips) {
+        EXPECT_TRUE(std::ranges::equal(clip->Samples(), clip->DecodeSamples())) << clip->Name();
     }
 }
 

@@ -30,10 +30,24 @@ bool AudioClip::IsStreamed() const {
 
 std::span<const float> AudioClip::Samples() const {
     if (_samples.empty() && !_ogg.empty()) {
-        _samples.resize(static_cast<std::size_t>(SampleCount() * Channels()));
-        VorbisDecoder(_ogg, Channels()).Decode(_samples);
+        _samples = DecodeSamples();
     }
     return _samples;
+}
+
+std::vector<float> AudioClip::DecodeSamples() const {
+    if (_ogg.empty()) {
+        return {};
+    }
+    std::vector<float> samples(static_cast<std::size_t>(SampleCount() * Channels()));
+    VorbisDecoder(_ogg, Channels()).Decode(samples);
+    return samples;
+}
+
+void AudioClip::AdoptSamples(std::vector<float> samples) const {
+    if (_samples.empty() && std::ssize(samples) == SampleCount() * Channels()) {
+        _samples = std::move(samples);
+    }
 }
 
 } // namespace Tarnwick::Engine

@@ -40,6 +40,11 @@ public:
     bool AwaitsDecoding() const { return _samples.empty() && !_ogg.empty() && !IsStreamed(); }
     /// Every sample, interleaved; decoded on the first call. Main thread only.
     std::span<const float> Samples() const;
+    /// Every sample of an Ogg clip, decoded afresh and not kept; empty for a clip of raw samples. Any thread may call
+    /// it, since it reads only the file.
+    std::vector<float> DecodeSamples() const;
+    /// Keeps what `DecodeSamples` gave elsewhere, unless the samples are here already. Main thread only.
+    void AdoptSamples(std::vector<float> samples) const;
     /// The compressed file; empty for a clip of raw samples.
     std::span<const std::byte> Ogg() const { return _ogg; }
 
