@@ -1,5 +1,6 @@
 // Flagstones, cobbles and the inlays set among them. They are flat paint in the shape of polygons, drawn over the
-// ground in the order they are laid, so that shadows and warnings on the ground are never buried under a stone.
+// ground in the order they are laid, so that shadows and warnings on the ground are never buried under a stone. Like
+// the stones, they are gathered by squares of the map, so that only those near the camera are drawn.
 
 #include "bake/arena/Chunks.h"
 #include "bake/arena/Masonry.h"
@@ -7,6 +8,9 @@
 #include "bake/arena/Plants.h"
 #include "bake/driver/Job.h"
 #include "base/Random.h"
+
+#include <deque>
+#include <numeric>
 
 namespace Tarnwick::Bake {
 
@@ -94,6 +98,62 @@ private:
     Vec2 _center;
 };
 
+/// The figures painted on the ground, each about a point. A figure goes whole to the square of the map that its point
+/// lies in, and one that overlaps another goes with it, so that within each square's mesh they keep the order they were
+/// laid in, and figures in different squares never cover each other.
+class Figures {
+public:
+    Mesh& Add(Vec2 center) { return _figures.emplace_back(center).Paint; }
+
+    SceneryNode Node(std::string_view name) const {
+        std::vector<std::size_t> group(_figures.size());
+        std::iota(group.begin(), group.end(), std::size_t{0});
+        const auto root = [&](std::size_t figure) {
+            while (group[figure] != figure) {
+                figure = group[figure];
+            }
+            return figure;
+        };
+        std::vector<Bounds> boxes;
+        for (const Figure& figure : _figures) {
+            boxes.push_back(figure.Paint.Box());
+        }
+        for (std::size_t later = 0; later < _figures.size(); ++later) {
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                if (Cover(boxes[earlier], boxes[later])) {
+                    group[root(later)] = root(earlier);
+                }
+            }
+        }
+        for (std::size_t figure = 0; figure < _figures.size(); ++figure) {
+            // A figure that lies wholly over a cliff has no paint, and must not make an empty mesh.
+            if (!_figures[figure].Paint.Vertices.empty()) {
+                _squares.At(_figures[root(figure)].Center).Append(_figures[figure].Paint, Mat4(1.0f));
+            }
+        }
+        return _squares.Node(name, false);
+    }
+
+private:
+    struct Figure {
+        explicit Figure(Vec2 center) : Center(center) {}
+
+        Vec2 Center;
+        Mesh Paint;
+    };
+
+    /// Seen from above, with a margin: figures lie on ground of any height.
+    static bool Cover(const Bounds& a, const Bounds& b) {
+        constexpr float Margin = 0.05f;
+        return !a.IsEmpty() && !b.IsEmpty() && a.Min.x <= b.Max.x + Margin && b.Min.x <= a.Max.x + Margin &&
+               a.Min.z <= b.Max.z + Margin && b.Min.z <= a.Max.z + Margin;
+    }
+
+    std::deque<Figure> _figures;
+    /// Filled once, as the node is made; it holds the meshes that the node points at.
+    mutable Chunks _squares;
+};
+
 /// The point itself inside the area, else the nearest point of its edge.
 Vec2 Trimmed(Vec2 point, const std::function<float(Vec2)>& toArea) {
     constexpr float Step = 0.1f;
@@ -165,7 +225,7 @@ public:
                 }
                 const Vec3 stone = PaletteAt(_land, point).Paving;
                 const auto band = [&](float inner, float outer, Vec3 color) {
-                    Inlay(_inlays, _land, base.Corner)
+                    Inlay(_inlays.Add(base.Corner), _land, base.Corner)
                         .Polygon({from * inner, from * outer, to * outer, to * inner}, {color, color});
                 };
                 band(radius - 0.12f, radius, stone * 1.14f);
@@ -174,11 +234,10 @@ public:
         }
     }
 
-    Inlay InlayAt(Vec2 center) { return {_inlays, _land, center}; }
+    Inlay InlayAt(Vec2 center) { return {_inlays.Add(center), _land, center}; }
 
     std::vector<SceneryNode> Nodes() const {
-        return {_stones.Node("grnd_terrain_paving", false),
-                {.Name = "grnd_terrain_inlays", .Body = &_inlays, .CastShadows = false}};
+        return {_stones.Node("grnd_terrain_paving", false), _inlays.Node("grnd_terrain_inlays")};
     }
 
 private:
@@ -240,7 +299,7 @@ private:
     const Land& _land;
     Random _random{61};
     Chunks _stones;
-    Mesh _inlays;
+    Figures _inlays;
 };
 
 float Everywhere(Vec2) {
