@@ -2,6 +2,7 @@
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "game/menu/StartupSplash.h"
 #include "player/skin/ZarnSkinBinding.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPlayer.h"
@@ -44,6 +45,7 @@ public:
 
 private:
     void NoteOpenScreens() {
+        Note("splash", _game.GetScene().FindComponent<StartupSplash>() != nullptr);
         Note("menu", _game.GetScene().FindComponent<MainMenuController>() != nullptr);
         Note("arena", _game.GetScene().FindComponent<ArenaGameDirector>() != nullptr);
         NoteOpenScreens(_game.GetContext().Ui.Screen());
@@ -189,11 +191,10 @@ TEST_P(RandomInput, BreaksNothing) {
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
     // From the menu, chance alone seldom levels the champion or kills it; from the arena it meets every screen.
-    const bool isArena = std::string_view(scene) == ArenaScene;
-    const std::vector<std::string> shown =
-        isArena
-            ? std::vector<std::string>{"menu", "gallery", "settings", "arena", "augments", "shop", "pause", "summary"}
-            : std::vector<std::string>{"menu", "gallery", "settings", "arena"};
+    std::vector<std::string> shown{"splash", "menu", "gallery", "settings", "arena"};
+    if (std::string_view(scene) == ArenaScene) {
+        shown.insert(shown.end(), {"augments", "shop", "pause", "summary"});
+    }
     EXPECT_THAT(monkey.ScreensSeen(), testing::IsSupersetOf(shown));
 }
 
