@@ -306,13 +306,13 @@ TEST(MissingAssetsSlow, TheGameRunsOnItsFallbacks) {
     EXPECT_GT(PlayBothScenes(runtime), 0);
 }
 
-struct DamagedFiles : testing::TestWithParam<std::tuple<Damage, int>> {};
-
-TEST_P(DamagedFiles, DoNotCrashTheGame) {
+/// Plays on assets of which about a quarter are damaged, then on damaged saves as well.
+void PlayOnDamagedFiles(Damage damage, int seed, const Testing::TestOptions& options) {
     const Testing::LogCapture quiet;
-    const auto [damage, seed] = GetParam();
     Random random(static_cast<std::uint64_t>(seed));
-    Testing::TestRuntime runtime;
+    Testing::TestRuntime runtime(options);
+    // One that draws has laid out the engine's own shaders already.
+    fs::remove_all(runtime.Platform().AssetFolder);
     LayOutAssets(runtime.Platform().AssetFolder, [&](const fs::path& file, const std::string& name) {
         // A damaged scene would keep the game from meeting the rest.
         const bool damages = random.Chance(0.25) && !name.starts_with("Scenes/");
@@ -336,8 +336,25 @@ TEST_P(DamagedFiles, DoNotCrashTheGame) {
     PlayBothScenes(runtime);
 }
 
+struct DamagedFiles : testing::TestWithParam<std::tuple<Damage, int>> {};
+
+TEST_P(DamagedFiles, DoNotCrashTheGame) {
+    const auto [damage, seed] = GetParam();
+    PlayOnDamagedFiles(damage, seed, {});
+}
+
+/// Only a game that draws compiles the damaged shaders and uploads the damaged pictures and meshes.
+struct DamagedFilesSlow : DamagedFiles {};
+
+TEST_P(DamagedFilesSlow, DoNotCrashTheGameWhileItDraws) {
+    const auto [damage, seed] = GetParam();
+    PlayOnDamagedFiles(damage, seed, {.Draws = true, .Size = {320, 180}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFiles,
                          testing::Combine(testing::Values(Damage::Truncated, Damage::Mutated), testing::Range(0, 2)));
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFilesSlow,
+                         testing::Combine(testing::Values(Damage::Truncated, Damage::Mutated), testing::Range(2, 5)));
 
 } // namespace
 } // namespace Tarnwick::Game
