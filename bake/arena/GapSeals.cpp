@@ -70,6 +70,7 @@ public:
             }
         }
         std::vector<Gap> narrowest;
+        narrowest.reserve(gaps.size());
         for (const auto& entry : gaps) {
             narrowest.push_back(entry.second);
         }
@@ -85,7 +86,8 @@ private:
     };
 
     std::size_t IndexOf(Core::GridCell cell) const {
-        return static_cast<std::size_t>(cell.X + cell.Z * _grid.Resolution);
+        const int index = cell.X + cell.Z * _grid.Resolution;
+        return static_cast<std::size_t>(index);
     }
     bool IsInside(Core::GridCell cell) const {
         return cell.X >= 0 && cell.Z >= 0 && cell.X < _grid.Resolution && cell.Z < _grid.Resolution;

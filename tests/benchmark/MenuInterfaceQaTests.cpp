@@ -95,7 +95,8 @@ TEST(MenuInterfaceQa, FailsWithoutAWorkingMenuAndStillClearsUpItsProgress) {
     for (const auto& [name, objects] : {std::pair{"no menu", std::vector<Engine::Template>{}},
                                         std::pair{"a menu without its screens", std::vector{idleMenu}}}) {
         TestHarness game(TestHarness::Pictures::None, Testing::AssetSource::Scratch);
-        game.GetAssets().Put(std::string("Scenes/") + MainMenuScene, std::make_shared<Engine::SceneFile>(objects));
+        game.GetAssets().Put(std::string("Scenes/") + MainMenuScene,
+                             std::make_shared<Engine::SceneFile>(Engine::SceneFile{objects}));
         EXPECT_EQ(game.RunHarness({"-quarnZarnStep6UiQa"}), 1) << name;
         EXPECT_THAT(game.Problems(), ElementsAre("[Step6UiQa] MainMenuController not found.",
                                                  HasSubstr("MainMenuController not found — aborting")))

@@ -2,6 +2,7 @@
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "game/menu/StartupSplash.h"
 #include "player/skin/ZarnSkinBinding.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPlayer.h"
@@ -44,6 +45,7 @@ public:
 
 private:
     void NoteOpenScreens() {
+        Note("splash", _game.GetScene().FindComponent<StartupSplash>() != nullptr);
         Note("menu", _game.GetScene().FindComponent<MainMenuController>() != nullptr);
         Note("arena", _game.GetScene().FindComponent<ArenaGameDirector>() != nullptr);
         NoteOpenScreens(_game.GetContext().Ui.Screen());
@@ -189,11 +191,10 @@ TEST_P(RandomInput, BreaksNothing) {
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
     // From the menu, chance alone seldom levels the champion or kills it; from the arena it meets every screen.
-    const bool isArena = std::string_view(scene) == ArenaScene;
-    const std::vector<std::string> shown =
-        isArena
-            ? std::vector<std::string>{"menu", "gallery", "settings", "arena", "augments", "shop", "pause", "summary"}
-            : std::vector<std::string>{"menu", "gallery", "settings", "arena"};
+    std::vector<std::string> shown{"splash", "menu", "gallery", "settings", "arena"};
+    if (std::string_view(scene) == ArenaScene) {
+        shown.insert(shown.end(), {"augments", "shop", "pause", "summary"});
+    }
     EXPECT_THAT(monkey.ScreensSeen(), testing::IsSupersetOf(shown));
 }
 
@@ -305,13 +306,13 @@ TEST(MissingAssetsSlow, TheGameRunsOnItsFallbacks) {
     EXPECT_GT(PlayBothScenes(runtime), 0);
 }
 
-struct DamagedFiles : testing::TestWithParam<std::tuple<Damage, int>> {};
-
-TEST_P(DamagedFiles, DoNotCrashTheGame) {
+/// Plays on assets of which about a quarter are damaged, then on damaged saves as well.
+void PlayOnDamagedFiles(Damage damage, int seed, const Testing::TestOptions& options) {
     const Testing::LogCapture quiet;
-    const auto [damage, seed] = GetParam();
     Random random(static_cast<std::uint64_t>(seed));
-    Testing::TestRuntime runtime;
+    Testing::TestRuntime runtime(options);
+    // One that draws has laid out the engine's own shaders already.
+    fs::remove_all(runtime.Platform().AssetFolder);
     LayOutAssets(runtime.Platform().AssetFolder, [&](const fs::path& file, const std::string& name) {
         // A damaged scene would keep the game from meeting the rest.
         const bool damages = random.Chance(0.25) && !name.starts_with("Scenes/");
@@ -335,8 +336,25 @@ TEST_P(DamagedFiles, DoNotCrashTheGame) {
     PlayBothScenes(runtime);
 }
 
+struct DamagedFiles : testing::TestWithParam<std::tuple<Damage, int>> {};
+
+TEST_P(DamagedFiles, DoNotCrashTheGame) {
+    const auto [damage, seed] = GetParam();
+    PlayOnDamagedFiles(damage, seed, {});
+}
+
+/// Only a game that draws compiles the damaged shaders and uploads the damaged pictures and meshes.
+struct DamagedFilesSlow : DamagedFiles {};
+
+TEST_P(DamagedFilesSlow, DoNotCrashTheGameWhileItDraws) {
+    const auto [damage, seed] = GetParam();
+    PlayOnDamagedFiles(damage, seed, {.Draws = true, .Size = {320, 180}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFiles,
                          testing::Combine(testing::Values(Damage::Truncated, Damage::Mutated), testing::Range(0, 2)));
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFilesSlow,
+                         testing::Combine(testing::Values(Damage::Truncated, Damage::Mutated), testing::Range(2, 5)));
 
 } // namespace
 } // namespace Tarnwick::Game

@@ -25,7 +25,6 @@ public:
 
     void Show() const;
     void Hide() const;
-    Vec4 SavedParams() const { return _savedParams; }
 
 private:
     Engine::Handle<VFX::QuarnFogOfWarRenderer> _fog;

@@ -9,6 +9,8 @@
 #include "vfx/combat/ZarnShaderProps.h"
 #include "vfx/combat/ZarnVfxFactory.h"
 
+#include <algorithm>
+
 namespace Tarnwick::VFX {
 
 using namespace Engine;
@@ -55,11 +57,10 @@ void CuratedEffects::Step(float dt) {
             }
         }
     }
-    const auto spent = std::ranges::partition(_live, [](const Instance& live) { return live.Age < live.RecycleAt; });
-    for (Instance& instance : spent) {
-        Recycle(instance);
-    }
-    _live.erase(spent.begin(), spent.end());
+    const auto spent =
+        std::partition(_live.begin(), _live.end(), [](const Instance& live) { return live.Age < live.RecycleAt; });
+    std::for_each(spent, _live.end(), [this](Instance& instance) { Recycle(instance); });
+    _live.erase(spent, _live.end());
 }
 
 void CuratedEffects::Recolor() {
