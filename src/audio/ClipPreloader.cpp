@@ -5,7 +5,7 @@
 
 namespace Tarnwick::Audio {
 
-ClipPreloader::ClipPreloader() : _decoder([this](std::stop_token stop) { Decode(std::move(stop)); }) {}
+ClipPreloader::ClipPreloader() : _decoder([this](const std::stop_token& stop) { Decode(stop); }) {}
 
 ClipPreloader::~ClipPreloader() = default;
 
@@ -48,7 +48,7 @@ void ClipPreloader::Tick() {
     }
 }
 
-void ClipPreloader::Decode(std::stop_token stop) {
+void ClipPreloader::Decode(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_handedOver.wait(lock, stop, [this] { return _job && !_job->IsDecoded; })) {
         // The tick leaves the job alone until it is decoded.

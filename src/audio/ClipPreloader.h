@@ -37,7 +37,7 @@ private:
     };
 
     void Add(std::span<const ClipRef> clips);
-    void Decode(std::stop_token stop);
+    void Decode(const std::stop_token& stop);
 
     std::vector<std::weak_ptr<const Engine::AudioClip>> _waiting;
     std::mutex _mutex;

@@ -5,7 +5,7 @@
 namespace Tarnwick::Engine {
 class AudioClip;
 class Material;
-class Template;
+struct Template;
 struct Sprite;
 } // namespace Tarnwick::Engine
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Tarnwick::Engine {
 namespace {
 
@@ -52,7 +54,7 @@ TEST(SmaaTables, TheSearchTableTellsWhereAndHowAnEdgeEndsWithinAPair) {
         const int edge = Column({pair.HasEdge[0], pair.HasEdge[1], pair.EdgeAcross[0], pair.EdgeAcross[1]});
         const int crossing = Column({pair.TurnsUp[0], pair.TurnsUp[1], pair.TurnsDown[0], pair.TurnsDown[1]});
         const int column = edge + (test.IsForwards ? SearchSteps + 1 : 0);
-        const std::uint8_t* texel = &table[static_cast<std::size_t>((crossing * SearchTableWidth + column) * 4)];
+        const std::uint8_t* texel = &table[(static_cast<std::size_t>(crossing) * SearchTableWidth + column) * 4];
         EXPECT_EQ(texel[2] == UINT8_MAX, test.HasEnded) << test.What;
         if (test.HasEnded) {
             EXPECT_EQ(static_cast<int>(std::lround(texel[0] * 3.0 / 255.0)) - 1, test.Advance) << test.What;
@@ -70,7 +72,7 @@ TEST(SmaaTables, TheAreaTableHoldsWhatTheLineFromEachEndCutsOff) {
 
     const std::vector<std::uint8_t> table = AreaTable();
     const auto at = [&](int behind, int ahead, int channel) {
-        return table[static_cast<std::size_t>((ahead * AreaTableSize + behind) * 4 + channel)];
+        return table[(static_cast<std::size_t>(ahead) * AreaTableSize + behind) * 4 + channel];
     };
     EXPECT_EQ(at(0, 0, 0), 64);
     EXPECT_EQ(at(3, 4, 0), 32);
