@@ -76,7 +76,7 @@ std::vector<std::uint8_t> SearchTable() {
                 const SearchStep step = Follow(pair, isForwards);
                 const int column = edge + (isForwards ? SearchSteps + 1 : 0);
                 std::uint8_t* texel =
-                    &table[static_cast<std::size_t>((crossing * SearchTableWidth + column) * BytesPerTexel)];
+                    &table[(static_cast<std::size_t>(crossing) * SearchTableWidth + column) * BytesPerTexel];
                 texel[0] = Byte(static_cast<float>(step.Advance + 1) / 3.0f);
                 texel[1] = Byte(static_cast<float>(step.Turn + 1) / 2.0f);
                 texel[2] = step.HasEnded ? UINT8_MAX : 0;
@@ -98,7 +98,7 @@ std::vector<std::uint8_t> AreaTable() {
     for (int ahead = 0; ahead < AreaTableSize; ++ahead) {
         for (int behind = 0; behind < AreaTableSize; ++behind) {
             const float middle = 0.5f * static_cast<float>(behind + ahead + 1);
-            std::uint8_t* texel = &table[static_cast<std::size_t>((ahead * AreaTableSize + behind) * BytesPerTexel)];
+            std::uint8_t* texel = &table[(static_cast<std::size_t>(ahead) * AreaTableSize + behind) * BytesPerTexel];
             texel[0] = Byte(2.0f * AreaFromEnd(static_cast<float>(behind), middle));
             texel[1] = Byte(2.0f * AreaFromEnd(static_cast<float>(ahead), middle));
             texel[3] = UINT8_MAX;
