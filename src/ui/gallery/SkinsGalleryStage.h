@@ -38,6 +38,8 @@ public:
     bool TryPreviewRecall();
     /// The turntable eases after it.
     void AddYawDelta(float degrees) { _targetYaw += degrees; }
+    /// The turntable eases back to rest; the camera never moves.
+    void ResetCameraYaw() { _targetYaw = RestingYaw; }
     /// Lets go of the previewed skin's assets, and restores the selected skin's theme and sounds.
     void HideAndRelease();
 
@@ -46,6 +48,8 @@ public:
     const std::string& PreviewedSkinId() const;
     bool IsLockedVisual() const { return _locked; }
     bool IsRecallPreviewActive() const;
+    /// The preview actor's own, not the champion's in play.
+    Player::ZarnSkinBinding& PreviewBinding() const { return _binding; }
 
 private:
     void Update() override;

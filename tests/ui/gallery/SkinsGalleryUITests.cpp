@@ -1,6 +1,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "player/ChampionServicesFixture.h"
+#include "player/skin/ZarnSkinBinding.h"
+#include "ui/gallery/SkinsGalleryStage.h"
 #include "ui/gallery/SkinsGalleryUI.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,30 @@ TEST_F(SkinsGallery, ReadsTheKeyboardBeforeTheGamepadInEachFrame) {
     EXPECT_EQ(Gallery.FocusedSkinIndex(), 0) << "Escape closes before any browsing";
     EXPECT_FALSE(Gallery.IsOpen());
     EXPECT_EQ(TimesClosed, 2);
+}
+
+TEST_F(SkinsGallery, TheTurntableEasesBackToRest) {
+    Gallery.Open();
+    Game.RunFrames();
+    const Engine::Transform& turntable = Game.GetScene().Find("ZarnTurntable")->GetTransform();
+    const auto yaw = [&turntable] { return Repeat(YawOf(ToGround(turntable.Forward())), 360.0f); };
+
+    Gallery.Stage().AddYawDelta(-60.0f);
+    Game.RunSeconds(1.0f);
+    ASSERT_NEAR(yaw(), 138.0f, 0.01f);
+    Gallery.Stage().ResetCameraYaw();
+    Game.RunFrames();
+    EXPECT_LT(yaw(), 150.0f) << "it turns back rather than jumping";
+    Game.RunSeconds(1.0f);
+    EXPECT_NEAR(yaw(), 198.0f, 0.01f);
+}
+
+TEST_F(SkinsGallery, LendsThePreviewActorsBinding) {
+    Gallery.Open();
+    ASSERT_TRUE(Gallery.FocusSkinById("zarn_halcyra"));
+    const Player::ZarnSkinBinding& binding = Gallery.Stage().PreviewBinding();
+    EXPECT_EQ(&binding.Object(), Game.GetScene().Find("ZarnGalleryPreviewActor"));
+    EXPECT_EQ(binding.MountedSkinId(), "zarn_halcyra");
 }
 
 } // namespace
