@@ -20,9 +20,10 @@ constexpr float RegenerationPerSecond = 0.08f;
 } // namespace
 
 struct MenuCombatShowcase::Fight {
-    Fight(Engine::SceneObject& host, GameServices& services, const Engine::Context& context)
+    Fight(Engine::SceneObject& host, GameServices& services, const Engine::Context& context, Vec2 framingOffset)
         : Stage(host, services), Spawner(Stage.Enemies.Sim(), *Stage.Map, context.Random),
-          Pilot(Stage.Champion, Stage.Enemies.Sim()), Camera(context.Render.MainCamera(), Stage.ChampionGround()) {
+          Pilot(Stage.Champion, Stage.Enemies.Sim()),
+          Camera(context.Render.MainCamera(), Stage.ChampionGround(), framingOffset) {
         Spawner.SpawnWave1Pack(ShowcaseSpawner::TargetAliveMobs, ToGround(Stage.ChampionGround()));
     }
 
@@ -47,6 +48,13 @@ void MenuCombatShowcase::SetShowcaseSuspended(bool suspended) {
     }
 }
 
+void MenuCombatShowcase::SetFramingOffset(Vec2 screenBias) {
+    _framingOffset = screenBias;
+    if (_fight) {
+        _fight->Camera.SetFramingOffset(screenBias);
+    }
+}
+
 void MenuCombatShowcase::RefreshActiveSkin() {
     if (!_fight) {
         return;
@@ -68,7 +76,7 @@ void MenuCombatShowcase::OnDisable() {
 
 // Built here rather than in the constructor, so that the stage's components go before the map and the clock do.
 void MenuCombatShowcase::Start() {
-    _fight = std::make_unique<Fight>(Object(), _services, GetContext());
+    _fight = std::make_unique<Fight>(Object(), _services, GetContext(), _framingOffset);
     if (_suspended) {
         ApplySuspension();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Vector.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     /// While suspended nothing of it is stepped or drawn, and its camera is off.
     void SetShowcaseSuspended(bool suspended);
     bool IsSuspended() const { return _suspended; }
+    /// Where the champion stands in the picture: metres from him to its middle, in screen directions.
+    void SetFramingOffset(Vec2 screenBias);
     /// Dresses the champion in the selected skin, unless he wears it already.
     void RefreshActiveSkin();
 
@@ -36,6 +39,8 @@ private:
 
     GameServices& _services;
     std::unique_ptr<Fight> _fight;
+    /// Left of him, so that he stands in the window of the menu's arch.
+    Vec2 _framingOffset{-4.2f, 0.0f};
     bool _suspended = false;
 };
 

@@ -9,8 +9,6 @@ namespace {
 
 using namespace Core::CameraRigMath;
 
-/// Metres from the champion to the middle of the picture, in screen directions.
-constexpr Vec2 ScreenFocusBias{-4.2f, 0.0f};
 constexpr float Elevation = 18.5f;
 constexpr float Pitch = 56.0f;
 constexpr float Yaw = 15.0f;
@@ -19,13 +17,10 @@ constexpr float FollowRate = 5.2f;
 constexpr float VerticalRate = 4.5f;
 constexpr float LongestStep = 0.08f;
 
-Vec3 FocusFor(Vec3 champion) {
-    return champion + ToWorld(ScreenToWorldXZ(ScreenFocusBias, Yaw));
-}
-
 } // namespace
 
-ShowcaseCamera::ShowcaseCamera(Engine::Camera* camera, Vec3 champion) : _camera(camera), _focus(FocusFor(champion)) {
+ShowcaseCamera::ShowcaseCamera(Engine::Camera* camera, Vec3 champion, Vec2 framingOffset)
+    : _camera(camera), _framingOffset(framingOffset), _focus(FocusFor(champion)) {
     ApplyPose();
 }
 
@@ -41,6 +36,10 @@ void ShowcaseCamera::SetEnabled(bool enabled) const {
     if (_camera != nullptr) {
         _camera->SetEnabled(enabled);
     }
+}
+
+Vec3 ShowcaseCamera::FocusFor(Vec3 champion) const {
+    return champion + ToWorld(ScreenToWorldXZ(_framingOffset, Yaw));
 }
 
 void ShowcaseCamera::ApplyPose() const {

@@ -12,15 +12,19 @@ namespace Tarnwick::Game {
 class ShowcaseCamera {
 public:
     /// Starts on the champion's ground point. Without a camera it does nothing.
-    ShowcaseCamera(Engine::Camera* camera, Vec3 champion);
+    ShowcaseCamera(Engine::Camera* camera, Vec3 champion, Vec2 framingOffset);
 
     void Follow(Vec3 champion, float dt);
+    /// Metres from the champion to the middle of the picture, in screen directions. The camera eases to it.
+    void SetFramingOffset(Vec2 offset) { _framingOffset = offset; }
     void SetEnabled(bool enabled) const;
 
 private:
     void ApplyPose() const;
+    Vec3 FocusFor(Vec3 champion) const;
 
     Engine::Camera* _camera;
+    Vec2 _framingOffset;
     Vec3 _focus;
 };
 

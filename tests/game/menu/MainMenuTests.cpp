@@ -1,10 +1,12 @@
 #include "audio/SkinAudioBinding.h"
 #include "engine/canvas/UiSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "game/menu/MenuCombatShowcase.h"
 #include "game/menu/ShowcaseStage.h"
 #include "player/recall/ZarnRecallController.h"
 #include "player/skin/ZarnSkinBinding.h"
+#include "support/Matchers.h"
 #include "support/TestGame.h"
 #include "ui/gallery/SkinsGalleryStage.h"
 #include "ui/gallery/SkinsGalleryUI.h"
@@ -204,6 +206,26 @@ TEST_F(MainMenuSlow, TheShowcaseFightsOnInSilenceWithoutReward) {
     EXPECT_EQ(Services().Audio.History().TotalSfxPlayedCount, soundsBefore);
     EXPECT_EQ(Services().Audio.History().TotalVoicePlayedCount, 0);
     EXPECT_EQ(Services().Settings.Stats().TotalKills, 0);
+}
+
+TEST_F(MainMenuSlow, TheShowcaseCameraFramesTheChampionWhereItIsTold) {
+    MenuCombatShowcase& showcase = LoadMenu().Showcase();
+    ShowcaseStage& stage = showcase.Stage();
+    const Engine::Transform& camera = GetContext().Render.MainCamera()->GetTransform();
+    // Held still, so that the camera settles on its goal. It stands 18.5 m above the middle of the picture and
+    // 18.5 / tan 56° = 12.478 m back along its yaw of 15°.
+    stage.Champion.SetEnabled(false);
+    const auto middleFromChampion = [&] {
+        return camera.Position() - Vec3(-3.2296f, 18.5f, -12.0531f) - stage.ChampionGround();
+    };
+
+    // A screen offset (x, y) lies at (x cos 15° + y sin 15°, y cos 15° - x sin 15°) on the ground.
+    RunSeconds(2.0f);
+    EXPECT_THAT(middleFromChampion(), Testing::Near(Vec3(-4.0569f, 0.0f, 1.0870f), 1e-3f))
+        << "by default the middle is 4.2 m to his left, so that he stands right of it";
+    showcase.SetFramingOffset({3.0f, 2.0f});
+    RunSeconds(2.0f);
+    EXPECT_THAT(middleFromChampion(), Testing::Near(Vec3(3.4154f, 0.0f, 1.1554f), 1e-3f));
 }
 
 TEST_F(MainMenuSlow, TheGallerySuspendsTheFightAndLeavesNothingBehind) {
