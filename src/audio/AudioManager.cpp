@@ -254,6 +254,18 @@ const MusicPlayer& AudioManager::Music() const {
     return _players->Music;
 }
 
+const ZarnVoiceDirector& AudioManager::VoiceDirector() const {
+    return _players->Champion.Director();
+}
+
+const ClipRef& AudioManager::ArenaIntroClip() const {
+    return _players->Library.ArenaIntro;
+}
+
+const ClipRef& AudioManager::ArenaLoopClip() const {
+    return _players->Library.ArenaLoop;
+}
+
 double AudioManager::Now() const {
     return _context.Time.UnscaledNow();
 }

@@ -20,10 +20,12 @@ class ResolvedCharacterSkin;
 
 namespace Tarnwick::Audio {
 
+using Core::Skins::ClipRef;
 using Core::Skins::ZarnVoiceEvent;
 
 class MusicPlayer;
 class SkinAudioBinding;
+class ZarnVoiceDirector;
 struct VolumeSliders;
 
 /// The one object through which the game makes sound. It outlives scenes and runs on unscaled time.
@@ -104,6 +106,10 @@ public:
     /// The bound skin and profiles, and what they resolve cues and lines to.
     const SkinAudioBinding& Skin() const;
     const MusicPlayer& Music() const;
+    const ZarnVoiceDirector& VoiceDirector() const;
+    /// The two halves of the arena theme; either may be missing.
+    const ClipRef& ArenaIntroClip() const;
+    const ClipRef& ArenaLoopClip() const;
 
 private:
     struct Players;

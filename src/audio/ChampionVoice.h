@@ -23,6 +23,7 @@ public:
     void SyncCategories();
     void RefreshVolume();
     bool IsPlaying() const { return _source.IsPlaying(); }
+    const ZarnVoiceDirector& Director() const { return _director; }
 
 private:
     bool Speak(ZarnVoiceEvent event, const VoiceDispatchDecision& decision, const std::optional<VoiceLines>& resolved,

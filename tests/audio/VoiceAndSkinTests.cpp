@@ -1,5 +1,6 @@
 #include "audio/AudioRig.h"
 #include "audio/SkinAudioBinding.h"
+#include "audio/ZarnVoiceDirector.h"
 #include "skins/ResolvedCharacterSkin.h"
 
 namespace Tarnwick::Audio {
@@ -10,6 +11,21 @@ using Core::EnemyArchetypeId;
 using Voices = AudioRig;
 
 constexpr float Tolerance = 1e-4f;
+
+TEST_F(Voices, TheManagerShowsItsVoiceDirectorAndTheArenaTheme) {
+    Add("Voice/Zarn/vo_idle_01");
+    Add("Music/Arena/ArenaTheme_Intro");
+    Start();
+    EXPECT_TRUE(audio->VoiceDirector().HasCategory("vo_idle"));
+    EXPECT_FALSE(audio->VoiceDirector().HasCategory("vo_dash"));
+    EXPECT_FALSE(audio->VoiceDirector().IsSpeaking(runtime.GetTime().UnscaledNow()));
+    ASSERT_TRUE(audio->TryPlayZarnVoice(ZarnVoiceEvent::RunStart));
+    EXPECT_TRUE(audio->VoiceDirector().IsSpeaking(runtime.GetTime().UnscaledNow()));
+
+    ASSERT_NE(audio->ArenaIntroClip(), nullptr);
+    EXPECT_EQ(audio->ArenaIntroClip()->Name(), "ArenaTheme_Intro");
+    EXPECT_EQ(audio->ArenaLoopClip(), nullptr);
+}
 
 TEST_F(Voices, AnEventWithoutLinesBorrowsIdleOnesAndSilenceBringsThemToo) {
     Add("Voice/Zarn/vo_idle_01");

@@ -86,6 +86,40 @@ TEST_F(EnemyAttacks, AnOrbEndsOnTheChampionAndATornadoHitsOnceAndFliesOn) {
     EXPECT_EQ(Projectiles()[0].Kind, EnemyProjectileKind::PiercingTornado);
 }
 
+TEST_F(EnemyAttacks, AnOrbDealsPlainDamageThatADashCanMakePerfect) {
+    Host.Projectiles().SpawnOrb({-4, 0}, {}, 10.0f, 0.5f, 30.0f);
+    Host.Projectiles().SpawnOrb({0, 9}, {0, 1}, 10.0f, 0.5f, 20.0f, 0.05f, Core::EnemyVfxTheme::ToxicAcid);
+    ASSERT_EQ(Projectiles().size(), 2U);
+    EXPECT_EQ(Projectiles()[0].Kind, EnemyProjectileKind::EnergyOrb);
+    EXPECT_EQ(Projectiles()[0].Lifetime, 2.4f);
+    EXPECT_EQ(Projectiles()[0].Theme, Core::EnemyVfxTheme::ChaosFire);
+    EXPECT_EQ(Projectiles()[1].Lifetime, 0.15f);
+    EXPECT_EQ(Projectiles()[1].Theme, Core::EnemyVfxTheme::ToxicAcid);
+
+    Game.RunSeconds(0.5f);
+    ASSERT_EQ(Hits.size(), 1U);
+    EXPECT_EQ(Hits[0].Damage, 30.0f);
+    EXPECT_TRUE(Hits[0].CanTriggerPerfectDash);
+    EXPECT_FALSE(Hits[0].IsHazardDot);
+    EXPECT_EQ(Hits[0].CcKind, Core::PlayerCcKind::None);
+    EXPECT_EQ(Hits[0].KnockbackSpeed, 0.0f);
+    EXPECT_THAT(Hits[0].KnockbackDir, Near(Vec2{1, 0}));
+    EXPECT_TRUE(Projectiles().empty());
+}
+
+TEST_F(EnemyAttacks, TheShortTickReportsTheDamageOfEachHitAndWhetherADashCouldBePerfect) {
+    Host.Projectiles().SpawnOrb({-2, 0}, {1, 0}, 10.0f, 0.5f, 30.0f);
+    Host.Projectiles().Flights().SpawnProjectile(
+        {2, 0}, {-1, 0}, {.Kind = EnemyProjectileKind::PiercingTornado, .Speed = 10.0f, .Radius = 0.5f}, {},
+        Core::PlayerHitEffect::SimpleDamage(12.0f, false));
+    std::vector<std::pair<float, bool>> reported;
+    for (int step = 0; step < 10; ++step) {
+        Host.Projectiles().Tick(0.05f, {}, 0.72f,
+                                [&](float damage, bool perfectDash) { reported.emplace_back(damage, perfectDash); });
+    }
+    EXPECT_THAT(reported, testing::UnorderedElementsAre(std::pair{30.0f, true}, std::pair{12.0f, false}));
+}
+
 TEST_F(EnemyAttacks, AFissionBoltSplitsAtAWallIntoDartsThatWaitForTheNextTick) {
     Map.Obstacles.push_back({.Center = {-1, 0}, .Radius = 1.0f});
     int wallHits = 0;

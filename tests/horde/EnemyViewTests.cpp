@@ -1,4 +1,6 @@
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "horde/HordeRig.h"
@@ -206,6 +208,20 @@ TEST_F(EnemyViews, BarsGoToElitesAndTheTougherKindsButNeverToBosses) {
         enemy.Hp = expected.HpShare * enemy.MaxHp;
         SyncFrames(1);
         EXPECT_EQ(Game.GetScene().Find("EnemyHpBar_0") != nullptr, expected.HasBar);
+    }
+}
+
+TEST(EnemyHealthBars, MakeANamedMaterialOfTheirOwnOnlyWithoutTheAuthoredOne) {
+    constexpr std::string_view Authored = "UI/Phase7C/Mat_WorldHealthBar";
+    for (const bool shipped : {false, true}) {
+        Testing::TestRuntime game{{.Assets = shipped ? Testing::AssetSource::Game : Testing::AssetSource::Scratch}};
+        const Core::ArenaMapData map;
+        Engine::SceneObject& host = game.GetScene().CreateObject("Bars");
+        const EnemyHealthBarPool bars(host, {map});
+        const auto authored = game.GetAssets().Load<Engine::Material>(Authored);
+        ASSERT_EQ(authored != nullptr, shipped);
+        EXPECT_EQ(host.FindDescendant("BarQuad")->GetComponent<MeshRenderer>()->GetMaterial()->Name(),
+                  shipped ? authored->Name() : "WorldHealthBar_RuntimeFallback");
     }
 }
 

@@ -112,6 +112,23 @@ EnemyProjectilePool::EnemyProjectilePool(Engine::SceneObject& parent, const Batt
       _tornadoMesh(BuildTornadoFunnel()),
       _launched(_flights.OnLaunched.Connect([this](const EnemyProjectile& projectile) { Show(projectile); })) {}
 
+void EnemyProjectilePool::SpawnOrb(Vec2 origin, Vec2 direction, float speed, float radius, float damage, float lifetime,
+                                   Core::EnemyVfxTheme theme) {
+    _flights.SpawnProjectile(origin, direction,
+                             {.Kind = Kind::EnergyOrb, .Speed = speed, .Radius = radius, .Lifetime = lifetime}, theme,
+                             Core::PlayerHitEffect::SimpleDamage(damage, true));
+}
+
+void EnemyProjectilePool::Tick(float dt, Vec2 playerPos, float playerRadius,
+                               const std::function<void(float, bool)>& onHitPlayer) {
+    const Connection reporting = _flights.OnHitPlayer.Connect([&onHitPlayer](const Core::PlayerHitEffect& hit) {
+        if (onHitPlayer) {
+            onHitPlayer(hit.Damage, hit.CanTriggerPerfectDash);
+        }
+    });
+    Tick(dt, playerPos, playerRadius);
+}
+
 void EnemyProjectilePool::Tick(float dt, Vec2 playerPos, float playerRadius) {
     if (dt <= 0.0f) {
         return;

@@ -4,6 +4,7 @@
 #include "horde/attacks/EnemyProjectileFlights.h"
 #include "vfx/combat/EffectPool.h"
 
+#include <functional>
 #include <memory>
 
 namespace Tarnwick::Engine {
@@ -23,7 +24,14 @@ public:
 
     EnemyProjectileFlights& Flights() { return _flights; }
 
+    /// An energy orb that deals plain damage, which a well-timed dash turns into a perfect one.
+    void SpawnOrb(Vec2 origin, Vec2 direction, float speed, float radius, float damage, float lifetime = 2.4f,
+                  Core::EnemyVfxTheme theme = {});
+
     void Tick(float dt, Vec2 playerPos, float playerRadius);
+    /// The same, also handing `onHitPlayer` the damage of each hit on the champion and whether it allows a perfect
+    /// dash. Every hit still raises the flights' `OnHitPlayer`.
+    void Tick(float dt, Vec2 playerPos, float playerRadius, const std::function<void(float, bool)>& onHitPlayer);
     /// One still view of each kind, belonging to no flight, for a frame that draws ahead. The next tick puts them away,
     /// as `ClearAll` does.
     void ShowEachKind(Vec2 where);

@@ -1,5 +1,6 @@
 #include "horde/views/EnemyHealthBarPool.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,12 +58,21 @@ bool IsWorthTracking(const Core::EnemySimAgent& agent) {
     }
 }
 
+/// The authored bar material, or one of our own on the bar shader.
+std::shared_ptr<const Engine::Material> CreateBarMaterial(Engine::AssetStore& assets) {
+    if (const auto authored = assets.Load<Engine::Material>(WorldBarMaterialPath)) {
+        return authored->Clone();
+    }
+    auto material = VFX::ZarnVfxFactory::CreateMaterial(assets, {}, WorldBarShaderName);
+    material->SetName("WorldHealthBar_RuntimeFallback");
+    return material;
+}
+
 } // namespace
 
 EnemyHealthBarPool::EnemyHealthBarPool(Engine::SceneObject& parent, const Battlefield& field)
     : _context(parent.GetScene().GetContext()), _field(field) {
-    const auto material =
-        VFX::ZarnVfxFactory::CreateMaterial(_context.Assets, WorldBarMaterialPath, WorldBarShaderName);
+    const auto material = CreateBarMaterial(_context.Assets);
     const auto quad = Engine::PrimitiveMesh(_context.Assets, Engine::Primitive::Quad);
     for (std::size_t index = 0; index < MaxBars; ++index) {
         Engine::SceneObject& root = parent.CreateChild(fmt::format("EnemyHpBar_{}", index));

@@ -23,7 +23,8 @@ void ZarnShadowPresenceRig::RegisterComponent(Engine::ComponentRegistry& registr
 
 ZarnShadowPresenceRig::ZarnShadowPresenceRig(Engine::SceneObject& object)
     : Component(object, Core::FrameOrder::Posture), _spine(object) {
-    if (auto wisp = VFX::ZarnVfxFactory::TryCreateZarnMaterial(GetAssets(), WispMatResourcePath, WispShaderName)) {
+    if (auto wisp = VFX::ZarnVfxFactory::TryCreateZarnMaterial(GetAssets(), WispMatResourcePath, WispShaderName,
+                                                               "Runtime_ZarnShadowWisp")) {
         _veils.emplace(std::move(wisp));
         _wake.emplace(object);
     }

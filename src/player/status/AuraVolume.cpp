@@ -49,8 +49,8 @@ constexpr float MinVisibleFade = 0.015f;
 
 AuraVolume::AuraVolume(Engine::SceneObject& champion) {
     Engine::AssetStore& assets = champion.GetScene().GetContext().Assets;
-    const auto material =
-        Factory::TryCreateZarnMaterial(assets, Props::MatAuraVolumetricRibbon, Props::ShaderAuraVolumetricRibbon);
+    const auto material = Factory::TryCreateZarnMaterial(assets, Props::MatAuraVolumetricRibbon,
+                                                         Props::ShaderAuraVolumetricRibbon, "Mat_ZarnAuraVol_Fallback");
     if (!material) {
         return;
     }

@@ -48,8 +48,11 @@ ChainArcs::ChainArcs(const VfxStage& stage, ParticleLayers& layers)
                                            EffectQueue::ChainCores);
         _haloMaterial = CreateParticleMaterial(stage.Assets, beam, BlendMode::Alpha, {0.035f, 0.015f, 0.085f, 0.9f},
                                                EffectQueue::ChainHalos);
-    } else if (!_material->GetTexture(Props::ArcTex)) {
-        _material->SetTexture(Props::ArcTex, beam);
+    } else {
+        _material->SetName("Mat_CombatArcRibbon_Runtime");
+        if (!_material->GetTexture(Props::ArcTex)) {
+            _material->SetTexture(Props::ArcTex, beam);
+        }
     }
 }
 

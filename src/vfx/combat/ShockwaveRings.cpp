@@ -2,6 +2,7 @@
 
 #include "core/ArtBible.h"
 #include "core/Ease.h"
+#include "engine/render/Material.h"
 #include "vfx/combat/EffectAim.h"
 #include "vfx/combat/EffectQueue.h"
 #include "vfx/combat/ZarnInk.h"
@@ -15,6 +16,7 @@ using namespace ZarnVfxFactory;
 MaterialPtr CreateRingMaterial(Engine::AssetStore& assets) {
     if (auto material =
             TryCreateZarnMaterial(assets, ZarnShaderProps::MatShockwaveRing, ZarnShaderProps::ShaderShockwaveRing)) {
+        material->SetName("Mat_ZarnShockwaveRing_Runtime");
         return material;
     }
     return CreateParticleMaterial(assets, BuildRingTexture(128), Engine::BlendMode::Alpha, Core::ArtBible::ShadowPurple,

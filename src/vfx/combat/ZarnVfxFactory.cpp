@@ -29,9 +29,11 @@ bool IsZarnShader(const Material* material, std::string_view shaderName) {
     return material != nullptr && material->GetShader() != nullptr && material->ShaderName() == shaderName;
 }
 
-MaterialPtr TryCreateZarnMaterial(AssetStore& assets, std::string_view resourcePath, std::string_view shaderName) {
+MaterialPtr TryCreateZarnMaterial(AssetStore& assets, std::string_view resourcePath, std::string_view shaderName,
+                                  std::string madeName) {
     const auto authored = assets.Load<Material>(resourcePath);
-    return IsZarnShader(authored.get(), shaderName) ? authored->Clone() : Material::Create(assets, shaderName);
+    return IsZarnShader(authored.get(), shaderName) ? authored->Clone()
+                                                    : Material::Create(assets, shaderName, std::move(madeName));
 }
 
 MaterialPtr CreateParticleMaterial(AssetStore& assets, TexturePtr texture, BlendMode blend, Color baseColor, int queue,

@@ -35,9 +35,10 @@ MaterialPtr CreateMaterial(Engine::AssetStore& assets, std::string_view resource
 /// Whether the material takes that shader's properties. On any other shader, set only "_BaseColor".
 bool IsZarnShader(const Engine::Material* material, std::string_view shaderName);
 
-/// The same as `CreateMaterial`, but null rather than anything that is not on that very shader.
+/// The same as `CreateMaterial`, but null rather than anything that is not on that very shader. A material made here
+/// rather than copied from the asset is called `madeName`.
 MaterialPtr TryCreateZarnMaterial(Engine::AssetStore& assets, std::string_view resourcePath,
-                                  std::string_view shaderName);
+                                  std::string_view shaderName, std::string madeName = {});
 
 /// Two-sided and transparent; `blend` is Alpha or Additive. `texture` may be null, and `baseColor` over-bright.
 MaterialPtr CreateParticleMaterial(Engine::AssetStore& assets, TexturePtr texture, Engine::BlendMode blend,

@@ -126,6 +126,14 @@ TEST_F(ShadowRig, LeavesInkOnlyWhileRunningOnTheGround) {
     EXPECT_EQ(wake.ParticleCount(), 0);
 }
 
+TEST_F(ShadowRig, WithoutTheAuthoredWispMaterialTheVeilsShareANamedOne) {
+    ASSERT_EQ(Assets.Load<Engine::Material>("VFX/Mat_ZarnShadowWisp"), nullptr);
+    for (const char* veil :
+         {"ZarnShadowVeil_Crown", "ZarnShadowVeil_ShoulderL", "ZarnShadowVeil_ShoulderR", "ZarnShadowVeil_SpineTail"}) {
+        EXPECT_EQ(Part<Engine::Renderer>(veil).GetMaterial()->Name(), "Runtime_ZarnShadowWisp") << veil;
+    }
+}
+
 TEST_F(ShadowRig, VeilsFollowTheSkinAndAreNeverDoubled) {
     const auto veil = [&]() -> Engine::Renderer& {
         return *Visual().FindDescendant("ZarnShadowVeil_ShoulderL")->GetComponent<Engine::Renderer>();

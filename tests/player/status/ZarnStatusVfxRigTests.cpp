@@ -130,6 +130,11 @@ TEST_F(StatusRig, DoomAndOverdriveFollowTheRules) {
     EXPECT_FALSE(Shows("Vfx_ZarnAuraVolume"));
 }
 
+TEST_F(StatusRig, WithoutItsAuthoredMaterialTheAuraVolumeMakesANamedOne) {
+    ASSERT_EQ(Assets.Load<Engine::Material>(Props::MatAuraVolumetricRibbon), nullptr);
+    EXPECT_EQ(Part<Engine::Renderer>("Vfx_ZarnAuraVolume").GetMaterial()->Name(), "Mat_ZarnAuraVol_Fallback");
+}
+
 TEST_F(StatusRig, ASkinRecoloursAStandingShieldAndAResetClearsEverything) {
     RaiseShield();
     Rules.Doom().AddDoom(1.0f);

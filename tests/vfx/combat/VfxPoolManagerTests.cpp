@@ -174,6 +174,30 @@ TEST_F(EffectPools, ANewMarkReplacesTheOldestAndTheLowestQualityKeepsOnlyPools) 
     EXPECT_EQ(Shown("ZarnVoidGround").size(), 1U);
 }
 
+TEST(EffectPoolMaterials, OnTheirOwnShadersAreNamedAsTheGamesOwn) {
+    for (const bool authored : {false, true}) {
+        SCOPED_TRACE(authored);
+        Testing::TestRuntime game;
+        game.WriteAsset("Shaders/Engine/Include/Surface.glsl", "");
+        for (const std::string_view shader : {"ZarnShockwaveRing", "CombatArcRibbon"}) {
+            game.WriteAsset(fmt::format("Shaders/Tarnwick/{}.shader", shader),
+                            "@fragment\nvec4 Frag() { return vColor; }\n");
+            if (authored) {
+                game.WriteAsset(fmt::format("VFX/Mat_{}.json", shader),
+                                fmt::format(R"({{ "Shader": "Tarnwick/{}" }})", shader));
+            }
+        }
+        VfxPoolManager& effects = game.Spawn<VfxPoolManager>();
+        effects.SpawnDualShockwave(Origin, 3.0f, Red);
+        effects.PlayChainArc(Origin, {4.0f, 0.0f, 0.0f}, Red);
+        const auto materialOf = [&](std::string_view object) {
+            return effects.Object().FindDescendant(object)->GetComponent<Engine::Renderer>()->GetMaterial()->Name();
+        };
+        EXPECT_EQ(materialOf("ShockwaveRing"), "Mat_ZarnShockwaveRing_Runtime");
+        EXPECT_EQ(materialOf("GloomChainArc"), "Mat_CombatArcRibbon_Runtime");
+    }
+}
+
 TEST_F(EffectPools, ARingSpreadsAndFadesOnGameTime) {
     effects.PlayVfx(VfxKind::GloomPop, Origin);
     game.GetTime().SetTimeScale(0.0f);
