@@ -1,7 +1,9 @@
 #include "core/world/ArenaMapData.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderWorld.h"
 #include "support/Matchers.h"
 #include "support/NavGrids.h"
@@ -232,6 +234,61 @@ TEST_F(Shading, AContactShadowFadesAndShrinksWithAltitudeWhateverItsParentsScale
     EXPECT_EQ(unmapped.Alpha, 1.0f);
     EXPECT_EQ(unmapped.WorldDiameter, 2.0f);
     EXPECT_THAT(unmapped.WorldPosition, Near(Vec3{1, 3.022f, 2}));
+}
+
+/// A white picture, 4 m wide and 2 m high at the balls' distance: a rock on the left half, a creature on the right.
+struct InkSlow : testing::Test {
+    static constexpr int Width = 400;
+    static constexpr int Height = 200;
+
+    InkSlow() {
+        auto& camera = Runtime.Spawn<Engine::Camera>();
+        camera.FieldOfView = 2.0f * Degrees(std::atan(0.25f));
+        camera.Background = Colors::White;
+        camera.GetTransform().SetPosition({0.0f, 0.0f, -4.0f});
+
+        Engine::AssetStore& assets = Runtime.GetAssets();
+        const auto ball = PrimitiveMesh(assets, Engine::Primitive::Sphere);
+        const auto painted = [&](std::string_view name, float surfaceMask,
+                                 std::shared_ptr<const Engine::Material> ink) {
+            Engine::SceneObject& object = Runtime.GetScene().CreateObject(std::string(name));
+            object.GetTransform().SetLocalPose({name == "Rock" ? -1.0f : 1.0f, 0.0f, 0.0f}, NoRotation, Vec3(0.8f));
+            auto body = Engine::Material::Create(assets, QuarnToonInking::StylizedLitShaderName);
+            body->SetFloat(Engine::PropertyId("_EnvSurfaceMask"), surfaceMask);
+            object.AddComponent<MeshRenderer>(ball, std::move(body));
+            if (ink) {
+                object.CreateChild("Ink").AddComponent<MeshRenderer>(ball, std::move(ink));
+            }
+            return &object;
+        };
+        painted("Rock", 1.0f, assets.Load<Engine::Material>("Arena/Materials/Mat_QM_ink"));
+        Ink.ApplyToCharacterHierarchy(*painted("Creature", 0.0f, nullptr));
+    }
+
+    /// How many pixels of each half are not the background, once the outlines are switched on or off.
+    std::array<int, 2> Covered(bool inked) {
+        Ink.SetEnabled(inked);
+        Runtime.RunFrames(2);
+        const Engine::Image picture = Runtime.Capture();
+        std::array<int, 2> covered{};
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                covered.at(x < Width / 2 ? 0 : 1) += picture.Pixel(x, y).G < 0.9f ? 1 : 0;
+            }
+        }
+        return covered;
+    }
+
+    Testing::TestRuntime Runtime{{.Assets = Testing::AssetSource::Game, .Draws = true, .Size = {Width, Height}}};
+    GlbGeometricNormalBuilder Normals;
+    QuarnToonInking Ink{Runtime.GetContext().Render, Normals};
+};
+
+TEST_F(InkSlow, TheCharacterSwitchLeavesTheSceneryOutlineAlone) {
+    const auto [rockInked, creatureInked] = Covered(true);
+    const auto [rockPlain, creaturePlain] = Covered(false);
+    EXPECT_EQ(rockPlain, rockInked);
+    EXPECT_GT(creatureInked, creaturePlain + 200) << "a ring round a ball 80 pixels across";
 }
 
 } // namespace

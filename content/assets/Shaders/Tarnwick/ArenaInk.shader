@@ -1,9 +1,8 @@
 // The outline of rocks and buildings: their own back faces pushed out, and paler than a creature's so that it keeps
-// its place behind them. It is a material slot, because the ink pass draws only what the game tags.
+// its place behind them. It is a material slot, because the ink pass draws only what the game tags. It is part of the
+// scenery's painting, so the switch for the creatures' ink leaves it alone.
 @cull front
 @queue 2100
-
-@global vector _QuarnToonInkParams = 1.2 0.022 1 1
 
 #include "Tarnwick/Include/Tones.glsl"
 
@@ -12,7 +11,7 @@ const float Pixels = 2.6; // at 1080p
 
 void Vert(inout Vertex v) {
     float pixel = ViewDepth(v.Position) * uViewHeight / 1080.0;
-    v.Position += v.Normal * (min(Pixels * pixel, 0.05) * (1.0 - v.Extra.z) * _QuarnToonInkParams.w);
+    v.Position += v.Normal * (min(Pixels * pixel, 0.05) * (1.0 - v.Extra.z));
 }
 
 @fragment
