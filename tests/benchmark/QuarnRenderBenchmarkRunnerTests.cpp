@@ -57,6 +57,27 @@ TEST(QuarnRenderBenchmarkRunner, FailsWhenTheReportCannotBeWritten) {
     EXPECT_FALSE(game.HasLogged("COMPLETE"));
 }
 
+/// Where the first line that holds `part` stands in the log.
+std::optional<std::size_t> LineOf(const TestHarness& game, std::string_view part) {
+    const std::vector<std::string>& lines = game.Logged();
+    const auto line =
+        std::ranges::find_if(lines, [part](const std::string& text) { return text.find(part) != text.npos; });
+    return line != lines.end() ? std::optional<std::size_t>(line - lines.begin()) : std::nullopt;
+}
+
+TEST(QuarnRenderBenchmarkRunner, LetsTheWorldGoBeforeTheFinishOfThePassesThatHoldIt) {
+    for (const char* pass : {"-quarnQa0Repro", "-quarnPhase7dShowcase", "-quarnPhase8b4Showcase",
+                             "-quarnPhase8b5Showcase", "-quarnZarnSkinShowcase", "-quarnZarnStep4Showcase"}) {
+        TestHarness game(TestHarness::Pictures::None);
+        // With a frozen clock the finish is always logged. The views narrow the repeatable ones to none.
+        ASSERT_EQ(game.RunHarness({pass, "-quarnQaFreezeTime=12", "-quarnQaReproPasses=1", "-quarnQaViews=V99"}), 0);
+        const std::optional<std::size_t> restored = LineOf(game, "[QA-0] Dynamic world restored");
+        const std::optional<std::size_t> finished = LineOf(game, "[QA-0] Post-exit restoration check");
+        ASSERT_TRUE(restored && finished) << pass;
+        EXPECT_LT(*restored, *finished) << pass;
+    }
+}
+
 TEST(QuarnRenderBenchmarkRunner, GivesUpWithoutAnArena) {
     TestHarness game(TestHarness::Pictures::None, Testing::AssetSource::Scratch);
     game.GetAssets().Put(std::string("Scenes/") + ArenaScene, std::make_shared<Engine::SceneFile>());
