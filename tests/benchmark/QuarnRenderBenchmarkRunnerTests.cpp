@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Testing::TestHarness;
 
 const std::vector<std::string> Quick{"-quarnSkipPerf", "-quarnSkipMotion"};
@@ -76,6 +77,38 @@ TEST(QuarnRenderBenchmarkRunner, LetsTheWorldGoBeforeTheFinishOfThePassesThatHol
         ASSERT_TRUE(restored && finished) << pass;
         EXPECT_LT(*restored, *finished) << pass;
     }
+}
+
+/// Runs the quick benchmark with the arena's director held back from building the run for so many frames after the
+/// arena has loaded, or for good.
+int RunWithDirectorHeldFor(TestHarness& game, std::optional<int> heldFrames) {
+    std::optional<int> framesSinceLoad;
+    const Connection held = game.GetScene().OnLoaded.Connect([&](const std::string& scene) {
+        if (scene == ArenaScene) {
+            game.GetScene().FindComponent<ArenaGameDirector>()->SetEnabled(false);
+            framesSinceLoad = 0;
+        }
+    });
+    return game.RunHarness(Quick, [&] {
+        if (framesSinceLoad && ++*framesSinceLoad == heldFrames) {
+            game.GetScene().FindComponent<ArenaGameDirector>()->SetEnabled(true);
+        }
+    });
+}
+
+TEST(QuarnRenderBenchmarkRunner, GoesOnWithADirectorThatIsStillBuildingAtTheLastAttempt) {
+    // It is looked for in the 120 frames after the load, and needed four frames after the last look.
+    TestHarness game(TestHarness::Pictures::None);
+    EXPECT_EQ(RunWithDirectorHeldFor(game, 122), 0);
+    EXPECT_THAT(game.Problems(), IsEmpty());
+    EXPECT_TRUE(game.HasLogged("[QuarnBenchmark] COMPLETE 'test'"));
+}
+
+TEST(QuarnRenderBenchmarkRunner, GivesUpOnADirectorThatNeverBuildsTheRun) {
+    TestHarness game(TestHarness::Pictures::None);
+    EXPECT_EQ(RunWithDirectorHeldFor(game, std::nullopt), 1);
+    EXPECT_THAT(game.Problems(), ElementsAre("[QuarnBenchmark] ArenaGameDirector has not built the run — aborting."));
+    EXPECT_THAT(game.Files(), IsEmpty());
 }
 
 TEST(QuarnRenderBenchmarkRunner, GivesUpWithoutAnArena) {
