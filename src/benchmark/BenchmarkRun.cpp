@@ -34,12 +34,24 @@ Engine::Routine BenchmarkRun::LoadScene(std::string name) const {
 
 Engine::Routine BenchmarkRun::LoadArena() const {
     co_await LoadScene(ArenaScene);
-    for (int attempt = 1; !HasBuiltDirector(Scene); ++attempt) {
-        if (attempt == DirectorAttempts) {
-            throw BenchmarkError("ArenaGameDirector not found");
-        }
+    for (int attempt = 1; attempt < DirectorAttempts && !HasBuiltDirector(Scene); ++attempt) {
         co_await Engine::NextFrame();
     }
+    // A director that is still building by the last attempt may be done by the time that a pass needs it.
+    if (Scene.FindComponent<ArenaGameDirector>() == nullptr) {
+        throw BenchmarkError("ArenaGameDirector not found");
+    }
+}
+
+ArenaGameDirector& BenchmarkRun::BuiltDirector() const {
+    auto* director = Scene.FindComponent<ArenaGameDirector>();
+    if (director == nullptr) {
+        throw BenchmarkError("ArenaGameDirector not found");
+    }
+    if (!director->IsBuilt()) {
+        throw BenchmarkError("ArenaGameDirector has not built the run");
+    }
+    return *director;
 }
 
 Engine::Routine BenchmarkRun::ResizeWindow() const {

@@ -9,6 +9,7 @@
 
 namespace Tarnwick::Game {
 
+class ArenaGameDirector;
 struct GameServices;
 
 /// What every pass works with. It outlives the pass, and any scene that the pass loads.
@@ -27,8 +28,11 @@ public:
 
     /// Does nothing when that scene is up already.
     Engine::Routine LoadScene(std::string name) const;
-    /// Loads the arena, and waits until its director has built the run. Throws `BenchmarkError` when none does.
+    /// Loads the arena, and waits a while for its director to build the run. Throws `BenchmarkError` when there is no
+    /// director by then; one that is still building is let be.
     Engine::Routine LoadArena() const;
+    /// Throws `BenchmarkError` unless the arena's director has built the run.
+    ArenaGameDirector& BuiltDirector() const;
     /// Asks for a window of the configured size, and gives it a while to come. Batch mode keeps the size it began with.
     Engine::Routine ResizeWindow() const;
 

@@ -70,10 +70,10 @@ Engine::Routine QuarnRenderBenchmarkRunner::RunPass() {
 
 Engine::Routine QuarnRenderBenchmarkRunner::RunInArena(const Pass& pass) {
     co_await _run.LoadArena();
-    const ArenaSet arena(*GetScene().FindComponent<ArenaGameDirector>());
     co_await Engine::WaitFrames(ArenaSettleFrames);
     _run.Overrides.ApplyDeterministicHighBaselineInMemory();
     co_await _run.ResizeWindow();
+    const ArenaSet arena(_run.BuiltDirector());
     co_await pass.InArena(_run, arena);
 }
 

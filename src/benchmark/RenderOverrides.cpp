@@ -10,6 +10,7 @@
 #include "game/GameServices.h"
 #include "persistence/GraphicsSettings.h"
 #include "persistence/QuarnTextureQualityRuntime.h"
+#include "vfx/environment/QuarnChunkCuller.h"
 
 namespace Tarnwick::Game {
 namespace {
@@ -86,6 +87,10 @@ void RenderOverrides::ApplyDeterministicHighBaselineInMemory() {
     Persistence::GraphicsSettings::ApplyContactShadows(world, true);
     _services.Inking.SetEnabled(_config.ToonInkingOverride != 0);
     SetSunShadows(world, LightShadows::Soft, SoftShadowQuality::Low);
+    // A saved shadow setting may have taken the cliffs' and the buildings' shadows away, and they are much of the cost.
+    if (auto* culler = _scene.FindComponent<VFX::QuarnChunkCuller>()) {
+        culler->SetEnvironmentShadowsEnabled(true);
+    }
     for (Engine::Camera* camera : world.Cameras()) {
         camera->PostProcessing = true;
     }

@@ -63,6 +63,27 @@ TEST(PlainBenchmark, ShowsTheHudOfTheChampionWhereHeIsStaged) {
     EXPECT_FALSE(hud.Find("FountainHintPill")->IsActive());
 }
 
+TEST(PlainBenchmark, MeasuresTheSceneryWithItsShadowsWhateverThePlayerSaved) {
+    const auto casters = [](std::optional<int> savedShadowMode) {
+        TestHarness game(TestHarness::Pictures::None);
+        if (savedShadowMode) {
+            Persistence::SettingsData settings = game.Services().Settings.Settings();
+            settings.ShadowMode = *savedShadowMode;
+            game.Services().Settings.ApplyAndSave(settings);
+        }
+        EXPECT_EQ(game.RunHarness({"-quarnSkipPerf", "-quarnSkipMotion"}), 0);
+        const Json report = game.Report(ReportFile);
+        EXPECT_EQ(report["loadedSettingsShadowMode"].Integer(), savedShadowMode.value_or(3));
+        return fmt::format("{} ({} triangles), {} ({} triangles) on show",
+                           report["sceneShadowCasterRenderers"].Integer().value_or(0),
+                           report["sceneShadowCasterTriangles"].Integer().value_or(0),
+                           report["enabledShadowCasterRenderers"].Integer().value_or(0),
+                           report["enabledShadowCasterTriangles"].Integer().value_or(0));
+    };
+    // Hard shadows only, and none from the cliffs.
+    EXPECT_EQ(casters(1), casters(std::nullopt));
+}
+
 /// The sun's shadows and the anti-aliasing as the report tells them, which it reads back from the renderer.
 std::string RenderingIn(const Json& report) {
     return fmt::format(

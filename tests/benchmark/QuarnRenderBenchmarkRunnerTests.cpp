@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Testing::TestHarness;
 
 const std::vector<std::string> Quick{"-quarnSkipPerf", "-quarnSkipMotion"};
@@ -55,6 +56,59 @@ TEST(QuarnRenderBenchmarkRunner, FailsWhenTheReportCannotBeWritten) {
     EXPECT_EQ(game.RunHarness(Quick), 1);
     EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("Cannot write perf_test_standalone.json")));
     EXPECT_FALSE(game.HasLogged("COMPLETE"));
+}
+
+/// Where the first line that holds `part` stands in the log.
+std::optional<std::size_t> LineOf(const TestHarness& game, std::string_view part) {
+    const std::vector<std::string>& lines = game.Logged();
+    const auto line =
+        std::ranges::find_if(lines, [part](const std::string& text) { return text.find(part) != text.npos; });
+    return line != lines.end() ? std::optional<std::size_t>(line - lines.begin()) : std::nullopt;
+}
+
+TEST(QuarnRenderBenchmarkRunner, LetsTheWorldGoBeforeTheFinishOfThePassesThatHoldIt) {
+    for (const char* pass : {"-quarnQa0Repro", "-quarnPhase7dShowcase", "-quarnPhase8b4Showcase",
+                             "-quarnPhase8b5Showcase", "-quarnZarnSkinShowcase", "-quarnZarnStep4Showcase"}) {
+        TestHarness game(TestHarness::Pictures::None);
+        // With a frozen clock the finish is always logged. The views narrow the repeatable ones to none.
+        ASSERT_EQ(game.RunHarness({pass, "-quarnQaFreezeTime=12", "-quarnQaReproPasses=1", "-quarnQaViews=V99"}), 0);
+        const std::optional<std::size_t> restored = LineOf(game, "[QA-0] Dynamic world restored");
+        const std::optional<std::size_t> finished = LineOf(game, "[QA-0] Post-exit restoration check");
+        ASSERT_TRUE(restored && finished) << pass;
+        EXPECT_LT(*restored, *finished) << pass;
+    }
+}
+
+/// Runs the quick benchmark with the arena's director held back from building the run for so many frames after the
+/// arena has loaded, or for good.
+int RunWithDirectorHeldFor(TestHarness& game, std::optional<int> heldFrames) {
+    std::optional<int> framesSinceLoad;
+    const Connection held = game.GetScene().OnLoaded.Connect([&](const std::string& scene) {
+        if (scene == ArenaScene) {
+            game.GetScene().FindComponent<ArenaGameDirector>()->SetEnabled(false);
+            framesSinceLoad = 0;
+        }
+    });
+    return game.RunHarness(Quick, [&] {
+        if (framesSinceLoad && ++*framesSinceLoad == heldFrames) {
+            game.GetScene().FindComponent<ArenaGameDirector>()->SetEnabled(true);
+        }
+    });
+}
+
+TEST(QuarnRenderBenchmarkRunner, GoesOnWithADirectorThatIsStillBuildingAtTheLastAttempt) {
+    // It is looked for in the 120 frames after the load, and needed four frames after the last look.
+    TestHarness game(TestHarness::Pictures::None);
+    EXPECT_EQ(RunWithDirectorHeldFor(game, 122), 0);
+    EXPECT_THAT(game.Problems(), IsEmpty());
+    EXPECT_TRUE(game.HasLogged("[QuarnBenchmark] COMPLETE 'test'"));
+}
+
+TEST(QuarnRenderBenchmarkRunner, GivesUpOnADirectorThatNeverBuildsTheRun) {
+    TestHarness game(TestHarness::Pictures::None);
+    EXPECT_EQ(RunWithDirectorHeldFor(game, std::nullopt), 1);
+    EXPECT_THAT(game.Problems(), ElementsAre("[QuarnBenchmark] ArenaGameDirector has not built the run — aborting."));
+    EXPECT_THAT(game.Files(), IsEmpty());
 }
 
 TEST(QuarnRenderBenchmarkRunner, GivesUpWithoutAnArena) {

@@ -1,6 +1,9 @@
+#include "benchmark/ModelStaging.h"
 #include "benchmark/TestHarness.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Scene.h"
+#include "game/arena/ArenaGameDirector.h"
+#include "game/arena/ArenaStage.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +140,31 @@ TEST(RepeatableViews, ReportsNoStillsWhenTheFiltersSelectNothing) {
     const Json report = game.Report(ReportFile);
     EXPECT_THAT(report["capturedRelativePaths"].Items(), IsEmpty());
     EXPECT_EQ(report["totalImagesCaptured"].Integer(), 0);
+}
+
+TEST(RepeatableViews, HoldsEachBlastConeOnceAndLeavesTheirModelsAlone) {
+    TestHarness game(TestHarness::Pictures::None);
+    // The parts of a cone's model are named like it, and may be scaled in the model.
+    const auto models = [&game] { return FindObjectsStartingWith(game.GetScene(), "BlastCone_Mesh"); };
+    bool shrunk = false;
+    const auto shrinkModelsOnce = [&] {
+        for (Engine::SceneObject* model : shrunk ? std::vector<Engine::SceneObject*>() : models()) {
+            model->GetTransform().SetLocalScale(0.5f);
+            shrunk = true;
+        }
+    };
+    ASSERT_EQ(game.RunHarness({"-quarnQa0Repro", "-quarnQaReproPasses=1", "-quarnQaViews=V99", "-quarnQaFreezeTime=12"},
+                              shrinkModelsOnce),
+              0);
+    const ArenaStage& stage = game.GetScene().FindComponent<ArenaGameDirector>()->Stage();
+    const std::size_t cones = stage.BlastCones.Logic().Cones().size();
+    ASSERT_GT(cones, 1U);
+    EXPECT_EQ(game.Report(ReportFile)["blastConesScaleNormalized"].Integer(), static_cast<int>(cones));
+    EXPECT_TRUE(game.HasLogged(fmt::format("totalCones={0}, scaleUnit={0}/{0}, legacyIdle1={0}/{0}", cones)));
+    const auto keptItsScale = [](const Engine::SceneObject* model) {
+        return model->GetTransform().LocalScale() == Vec3(0.5f);
+    };
+    EXPECT_EQ(std::ranges::count_if(models(), keptItsScale), cones);
 }
 
 TEST(RepeatableViews, ScalesTheChampionsModelWhenAsked) {
