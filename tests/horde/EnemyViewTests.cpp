@@ -43,6 +43,39 @@ TEST_F(HordeRig, WavesSpawnAtADistanceAndWaitWhilePaused) {
     EXPECT_EQ(ToGround(ViewOf(first).GetTransform().Position()), first.Position);
 }
 
+TEST_F(HordeRig, AChampionWhoStandsStillThroughTheFirstWaveIsStruckOnlyFromBesideHim) {
+    struct Strike {
+        float Distance;
+        float Touching; ///< Where his body and the striker's meet.
+    };
+    const auto touching = [](const Core::EnemySimAgent& enemy) {
+        return Core::HordeFrame::PlayerBodyRadius + enemy.Def.Radius;
+    };
+    std::vector<Strike> strikes;
+    const Connection watch = Host.Sim().OnEnemyAttackExecuted.Connect([&](const Core::EnemyAttackEvent& attack) {
+        const Core::EnemySimAgent* striker = Host.Sim().GetEnemy(attack.EnemyId);
+        if (attack.Kind == Core::EnemyAttackKind::MeleeStrike && Length(attack.Origin) <= attack.Radius) {
+            strikes.push_back({Length(attack.Origin), touching(*striker)});
+        }
+    });
+
+    Host.StartNewRun();
+    float deepest = -1.0f; // how far any enemy's body reached into his
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Game.RunFrames();
+        for (const Core::EnemySimAgent* enemy : Host.Sim().ActiveAgents()) {
+            deepest = std::max(deepest, touching(*enemy) - Length(enemy->Position));
+        }
+    }
+    EXPECT_EQ(Host.Waves().CurrentWave(), 1);
+    ASSERT_GE(strikes.size(), 20u);
+    EXPECT_GE(Hits.size(), strikes.size());
+    for (const Strike& strike : strikes) {
+        EXPECT_GE(strike.Distance, strike.Touching - 0.01f);
+    }
+    EXPECT_LT(deepest, 0.01f);
+}
+
 TEST_F(EnemyViews, APlainEnemyLeavesAShardAndItsViewServesTheNextWithNothingLeftOver) {
     Core::EnemySimAgent& elite = Spawn(MeleeMinion, {3, 0}, Core::EliteModifier::Shielded);
     elite.GloomRemaining = 1.0f;

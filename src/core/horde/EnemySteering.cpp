@@ -97,13 +97,40 @@ bool TickStuckCheck(EnemySimAgent& agent, float dt) {
     return stuck;
 }
 
+/// Where a step of an enemy's own choosing ends: it may walk up to the champion's body, `touching` from his centre,
+/// but not into or through it. One already closer, shoved or leapt there, is not drawn out; it may only sidle.
+Vec2 StopAtPlayerBody(Vec2 from, Vec2 move, Vec2 playerPos, float touching) {
+    const Vec2 offset = from - playerPos;
+    const float closing = Dot(offset, move);
+    const float distanceSquared = LengthSquared(offset);
+    // From his very centre every way leads out.
+    if (closing >= 0.0f || distanceSquared < 1e-12f) {
+        return from + move;
+    }
+    if (distanceSquared <= Square(touching)) {
+        return from + move - offset * (closing / distanceSquared);
+    }
+    // The first moment of the step at which the two bodies would meet, if they meet within it.
+    const float moveSquared = LengthSquared(move);
+    const float discriminant = Square(closing) - moveSquared * (distanceSquared - Square(touching));
+    if (discriminant <= 0.0f) {
+        return from + move;
+    }
+    const float meeting = (-closing - std::sqrt(discriminant)) / moveSquared;
+    return from + move * std::min(meeting, 1.0f);
+}
+
+void StepTowards(EnemySimAgent& agent, Vec2 move, Vec2 playerPos) {
+    agent.Position = StopAtPlayerBody(agent.Position, move, playerPos, HordeFrame::PlayerBodyRadius + agent.Def.Radius);
+}
+
 } // namespace
 
 void EnemySteering::Step(EnemySimAgent& agent, const HordeFrame& frame, const PlayerBearing& bearing, float speed) {
     if (_patrols.Perceives(agent.Position, frame, bearing)) {
         Pursue(agent, frame, bearing, speed);
     } else {
-        SearchForPlayer(agent, frame.Dt, speed);
+        SearchForPlayer(agent, frame.Dt, speed, frame.PlayerPos);
     }
 }
 
@@ -134,10 +161,10 @@ void EnemySteering::Pursue(EnemySimAgent& agent, const HordeFrame& frame, const 
     } else if (LengthSquared(move) > 0.001f) {
         agent.Facing = move;
     }
-    agent.Position += move * speed * heading.SpeedFactor * frame.Dt;
+    StepTowards(agent, move * speed * heading.SpeedFactor * frame.Dt, frame.PlayerPos);
 }
 
-void EnemySteering::SearchForPlayer(EnemySimAgent& agent, float dt, float speed) {
+void EnemySteering::SearchForPlayer(EnemySimAgent& agent, float dt, float speed, Vec2 playerPos) {
     if (!agent.IsStealthPatrolling) {
         agent.IsStealthPatrolling = true;
         agent.StealthPatrolPauseRemaining = 0.0f;
@@ -158,7 +185,7 @@ void EnemySteering::SearchForPlayer(EnemySimAgent& agent, float dt, float speed)
     }
     const Vec2 separation = ComputeNeighborSeparation(agent, Search::MaxSeparation);
     agent.Facing = Blend(Normalize(toTarget) + separation * Search::SeparationWeight);
-    agent.Position += agent.Facing * speed * Search::SpeedFactor * dt;
+    StepTowards(agent, agent.Facing * speed * Search::SpeedFactor * dt, playerPos);
 }
 
 EnemySteering::Heading EnemySteering::RoamHeading(EnemySimAgent& agent, const PlayerBearing& bearing) {

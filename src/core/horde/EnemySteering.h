@@ -28,7 +28,7 @@ private:
     };
 
     void Pursue(EnemySimAgent& agent, const HordeFrame& frame, const PlayerBearing& bearing, float speed);
-    void SearchForPlayer(EnemySimAgent& agent, float dt, float speed);
+    void SearchForPlayer(EnemySimAgent& agent, float dt, float speed, Vec2 playerPos);
 
     Heading RoamHeading(EnemySimAgent& agent, const PlayerBearing& bearing);
     Heading HuntHeading(const EnemySimAgent& agent, Vec2 playerPos, const PlayerBearing& bearing, bool inSight) const;

@@ -10,6 +10,8 @@ namespace Tarnwick::Core {
 struct HordeFrame {
     /// Within this distance a brush hides nobody.
     static constexpr float BrushProximityRevealRadius = 5.4f;
+    /// The champion's body, as wide as he keeps himself from walls. Enemies walk up to it, not into it.
+    static constexpr float PlayerBodyRadius = 0.65f;
 
     float Dt = 0.0f;
     Vec2 PlayerPos{};

@@ -28,6 +28,12 @@ public:
     /// The nearest id that is less than `maxRadius` away; the first met wins a tie.
     std::optional<int> FindNearest(Vec2 center, float maxRadius) const;
 
+    /// One 64-bit key for a cell: its x index in the high half, its z index read as unsigned in the low half, so that
+    /// negative indices never spill into the x half.
+    static constexpr std::uint64_t PackCell(int x, int y) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+    }
+
 private:
     static constexpr int TableSide = 64;
     static constexpr std::uint32_t None = UINT32_MAX;

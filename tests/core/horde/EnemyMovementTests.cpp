@@ -70,6 +70,50 @@ TEST(EnemySteering, OverlappingEnemiesSpreadOutAndAStuckOneChangesSides) {
     EXPECT_EQ(stuck.FlankSign, 1.0f);
 }
 
+TEST(EnemySteering, WalksUpToTheChampionsBodyAndStrikesFromItsEdge) {
+    TestHorde horde;
+    const EnemySimAgent& minion = horde.Spawn(Preset(MeleeMinion), {4.0f, 0.0f});
+    const float touching = HordeFrame::PlayerBodyRadius + minion.Def.Radius;
+    float closest = Length(minion.Position);
+    for (int frame = 0; frame < 300; ++frame) {
+        horde.Step();
+        closest = std::min(closest, Length(minion.Position));
+    }
+    EXPECT_GE(closest, touching - 1e-3f);
+    EXPECT_NEAR(Length(minion.Position), touching, 1e-3f) << "it closes in while its attack cools down";
+    ASSERT_GE(horde.Attacks.size(), 2u);
+    EXPECT_NEAR(Length(horde.Attacks.back().Origin), touching, 1e-3f);
+    for (const EnemyAttackEvent& strike : horde.Attacks) {
+        EXPECT_LE(Length(strike.Origin), strike.Radius) << "every strike reaches him";
+    }
+}
+
+TEST(EnemySteering, NoStepOfItsOwnTakesAnEnemyIntoTheChampion) {
+    struct Case {
+        const char* name;
+        Vec2 start;
+        float dt;
+        bool hidden;
+        float distance; // from his centre afterwards; 0 means the edge of his body
+    };
+    for (const auto& [name, start, dt, hidden, distance] : {
+             Case{"a long frame of the hunt", {3.0f, 0.0f}, 1.0f, false, 0.0f},
+             Case{"a long frame of the search", {8.0f, 0.0f}, 4.0f, true, 0.0f},
+             Case{"already shoved inside", {0.3f, 0.0f}, 0.1f, false, 0.3f},
+         }) {
+        TestHorde horde(BrushMap());
+        horde.Sim.SetPlayerBrushId(hidden ? 1 : 0);
+        EnemySimAgent& minion = horde.Spawn(Preset(MeleeMinion), start);
+        if (hidden) {
+            minion.IsStealthPatrolling = true;
+            minion.PatrolTarget = {-20.0f, 0.0f};
+        }
+        horde.Step(dt);
+        const float touching = HordeFrame::PlayerBodyRadius + minion.Def.Radius;
+        EXPECT_NEAR(Length(minion.Position), distance > 0.0f ? distance : touching, 1e-3f) << name;
+    }
+}
+
 TEST(EnemySteering, EveryThirdFarSpawnRoamsUntilAlerted) {
     const std::vector<void (*)(TestHorde&, EnemySimAgent&)> alerts{
         [](TestHorde& horde, EnemySimAgent&) { horde.Sim.SetWaveRemainingCount(12); },

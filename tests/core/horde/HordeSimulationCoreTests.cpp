@@ -34,6 +34,13 @@ TEST(EnemyPresets, OnlyTheirOwnKindsAreBossesSplittersOrRooted) {
     }
 }
 
+TEST(EnemyPresets, EveryKindCanStartItsAttackFromTheEdgeOfTheChampionsBody) {
+    for (int index = 0; index < EnemyArchetypeCount; ++index) {
+        const EnemyArchetypeDefinition def = Preset(static_cast<EnemyArchetypeId>(index));
+        EXPECT_GE(def.AttackRange, HordeFrame::PlayerBodyRadius + def.Radius) << ToString(def.Id);
+    }
+}
+
 TEST(HordeSpawning, TheCapStopsOnlyOrdinarySpawns) {
     TestHorde horde;
     EXPECT_EQ(HordeSimulationCore(horde.Map, 4).MaxSimultaneous(), 10);
