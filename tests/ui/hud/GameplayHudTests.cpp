@@ -305,6 +305,7 @@ TEST_F(HudTest, TheMinimapMarksStructuresThatHaveASideAndCapsItsPips) {
 
     Staged.Enemies.resize(2);
     Staged.Agents.front().Alive = false;
+    Staged.Enemies.insert(Staged.Enemies.begin() + 1, nullptr);
     Refresh();
     EXPECT_TRUE(Part("MobPip_0").IsEnabled());
     EXPECT_FALSE(Part("MobPip_1").IsEnabled());
