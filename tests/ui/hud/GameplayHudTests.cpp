@@ -2,6 +2,7 @@
 
 #include "core/ArtBible.h"
 #include "core/world/QuarnFogOfWar.h"
+#include "engine/render/Material.h"
 #include "persistence/SettingsData.h"
 #include "support/Matchers.h"
 #include "support/NavGrids.h"
@@ -310,6 +311,18 @@ TEST_F(HudTest, TheMinimapMarksStructuresThatHaveASideAndCapsItsPips) {
     EXPECT_TRUE(Part("MobPip_0").IsEnabled());
     EXPECT_FALSE(Part("MobPip_1").IsEnabled());
     EXPECT_FALSE(Part("BossHalo_0").IsEnabled());
+}
+
+TEST_F(HudTest, TheMinimapFogDrawsWithACopyOfTheSharedMaterialUnderItsOwnName) {
+    const auto shared = std::make_shared<Engine::Material>(nullptr, "Mat_MinimapFogOverlay");
+    Game.GetAssets().Put("UI/Phase7C/Mat_MinimapFogOverlay", shared);
+    auto& minimap = Root.Add<QuarnMinimapUI>("FoggedMinimap", Place::Fill(), Ui, Game.GetContext());
+
+    const auto& own = minimap.Find<UiImage>("MinimapFogOverlay")->GetMaterial();
+    ASSERT_TRUE(minimap.HasFogOverlay());
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own->Name(), "MinimapFogOverlay_Instance");
+    EXPECT_EQ(shared->Name(), "Mat_MinimapFogOverlay");
 }
 
 TEST_F(HudTest, TheCameraOutlineNeedsAllFourCornersOnTheGround) {
