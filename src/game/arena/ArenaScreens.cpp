@@ -105,7 +105,8 @@ void ArenaScreens::Refresh() const {
                    .PlayerPosition = position,
                    .PlayerFacing = FacingOf(champion.GetTransform()),
                    .Map = _stage.Map.get(),
-                   .Recall = RecallChannelOf(champion.RecallController())});
+                   .Recall = RecallChannelOf(champion.RecallController()),
+                   .AugmentHandOpen = Boons.IsOpen()});
     Touch.SyncCooldowns(champion.Logic(), _progress.Inventory);
 }
 

@@ -267,6 +267,36 @@ TEST_F(HudTest, AnnouncementsAndTheComboPlayOutAndSettle) {
     EXPECT_EQ(Part("WaveBanner").Scale().x, 1.0f);
 }
 
+TEST_F(HudTest, WhatHangsFromTheTopWaitsUnseenBehindAnAugmentHand) {
+    const auto seen = [this](std::string_view name) {
+        const UiNode& node = Part<UiNode>(name);
+        for (const UiNode* outer = &node; outer != nullptr; outer = outer->Parent()) {
+            if (outer->GroupAlpha() <= 0.0f) {
+                return false;
+            }
+        }
+        return node.IsShown();
+    };
+    const char* const hanging[]{"BossBar", "IntermissionBar", "FountainHintPill", "MilestoneBanner"};
+    Staged.Boss = &Staged.AddEnemy({30.0f, 0.0f}, EnemyArchetypeId::BossElementalDragon);
+    Staged.ClearWave();
+    Hud.ShowMilestone("LEVEL 2!");
+    Staged.AugmentHandOpen = true;
+    Refresh();
+    for (const char* name : hanging) {
+        EXPECT_FALSE(seen(name)) << name;
+    }
+    EXPECT_FALSE(seen("MilestoneFlash"));
+    EXPECT_TRUE(seen("WaveBanner"));
+
+    Staged.AugmentHandOpen = false;
+    Refresh();
+    for (const char* name : hanging) {
+        EXPECT_TRUE(seen(name)) << name;
+    }
+    EXPECT_EQ(Text("BanTxt"), "LEVEL 2!");
+}
+
 TEST_F(HudTest, TheOverheadBarShowsOverALivingChampionInView) {
     const UiNode& bar = Hud.OverheadBar();
     Refresh();
