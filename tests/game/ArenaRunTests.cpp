@@ -288,9 +288,13 @@ TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtAT
     EXPECT_FALSE(Stage.TimeController.IsPaused());
 
     Game.Tap(Key::Escape);
-    Screens.Settings.Open();
+    ClickOn("SETTINGS");
+    EXPECT_TRUE(Screens.Settings.IsOpen());
+    EXPECT_EQ(Testing::FindShownText(Screens.Root, "PAUSED"), nullptr);
+    EXPECT_EQ(Testing::FindShownText(Screens.Root, "RESTART RUN"), nullptr);
     Game.Tap(Key::Escape);
     EXPECT_TRUE(!Screens.Settings.IsOpen() && Screens.PauseAndSummary.IsPauseOpen());
+    EXPECT_NE(Testing::FindShownText(Screens.Root, "RESUME"), nullptr);
     Game.Tap(Key::Escape);
     EXPECT_FALSE(Stage.TimeController.IsPaused());
 }
