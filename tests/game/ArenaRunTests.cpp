@@ -105,12 +105,14 @@ TEST_F(ArenaRun, AKillDropsGoldAndExperienceAndALevelHoldsTheRunForItsHand) {
     EXPECT_EQ(Progress.TotalKills, 1);
 
     ASSERT_TRUE(Game.RunUntil([&] { return Screens.Boons.IsOpen(); }));
+    EXPECT_EQ(Testing::FindShownText(Screens.Root, "LEVEL 2!"), nullptr);
     Game.Tap(Key::Escape);
     EXPECT_FALSE(Screens.PauseAndSummary.IsPauseOpen());
     EXPECT_EQ(Game.GetTime().TimeScale(), 0.0f);
 
     Game.Tap(Key::Digit2);
     EXPECT_EQ(Progress.Augments.History().size(), 1U);
+    EXPECT_NE(Testing::FindShownText(Screens.Root, "LEVEL 2!"), nullptr);
     Game.RunSeconds(1.0f);
     EXPECT_EQ(Game.GetTime().TimeScale(), 1.0f);
     EXPECT_EQ(Progress.Inventory.Gold(), 300 + reward);
@@ -286,9 +288,13 @@ TEST_F(ArenaRun, TheShopOpensOnlyAtHomeOrBetweenWavesAndEscapeClosesOneThingAtAT
     EXPECT_FALSE(Stage.TimeController.IsPaused());
 
     Game.Tap(Key::Escape);
-    Screens.Settings.Open();
+    ClickOn("SETTINGS");
+    EXPECT_TRUE(Screens.Settings.IsOpen());
+    EXPECT_EQ(Testing::FindShownText(Screens.Root, "PAUSED"), nullptr);
+    EXPECT_EQ(Testing::FindShownText(Screens.Root, "RESTART RUN"), nullptr);
     Game.Tap(Key::Escape);
     EXPECT_TRUE(!Screens.Settings.IsOpen() && Screens.PauseAndSummary.IsPauseOpen());
+    EXPECT_NE(Testing::FindShownText(Screens.Root, "RESUME"), nullptr);
     Game.Tap(Key::Escape);
     EXPECT_FALSE(Stage.TimeController.IsPaused());
 }

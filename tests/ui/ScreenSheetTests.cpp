@@ -182,7 +182,9 @@ TEST_P(ScreenSheetSlow, EveryScreenFits) {
     Perf.SetVisible(false);
 
     Boons.Show(WordiestHand(), {});
+    Run.AugmentHandOpen = true;
     Shoot("augments", Boons);
+    Run.AugmentHandOpen = false;
     Boons.Hide();
     Shop.Open();
     Shoot("shop", Shop);

@@ -30,7 +30,8 @@ struct StagedRun {
                 .PlayerPosition = Position,
                 .PlayerFacing = Facing,
                 .Map = &Map,
-                .Recall = Recall};
+                .Recall = Recall,
+                .AugmentHandOpen = AugmentHandOpen};
     }
 
     Core::EnemySimAgent& AddEnemy(Vec2 position, Core::EnemyArchetypeId kind = Core::EnemyArchetypeId::MeleeMinion) {
@@ -93,6 +94,7 @@ struct StagedRun {
     Vec2 Position{0.0f};
     Vec2 Facing{0.0f, 1.0f};
     std::optional<UI::RecallChannel> Recall;
+    bool AugmentHandOpen = false;
 };
 
 } // namespace Tarnwick::Testing

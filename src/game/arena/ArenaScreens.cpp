@@ -46,9 +46,14 @@ UI::ShopActions ShopActionsOf(const ArenaStage& stage, const ArenaScreenActions&
             }};
 }
 
-UI::PauseActions PauseActionsOf(UI::SettingsUI& settings, const ArenaScreenActions& actions) {
+UI::PauseActions PauseActionsOf(const ArenaScreens& screens, const ArenaScreenActions& actions) {
+    // The settings' pane is of glass: the panel under it would show through.
     return {.OnResume = actions.TogglePause,
-            .OnOpenSettings = [&settings] { settings.Open(); },
+            .OnOpenSettings =
+                [&screens] {
+                    screens.PauseAndSummary.SetPauseCovered(true);
+                    screens.Settings.Open();
+                },
             .OnRestart = actions.RestartRun,
             .OnMainMenu = actions.ReturnToMainMenu,
             .OnContinueEndless = actions.ContinueEndless};
@@ -80,13 +85,14 @@ ArenaScreens::ArenaScreens(const ArenaStage& stage, RunProgress& progress, GameS
       Boons(Root.Add<UI::BoonSelectionUI>("BoonModal", Place::Fill(), services.Widgets)),
       Shop(Root.Add<UI::ShopUI>("ShopModal", Place::Fill(), services.Widgets, progress.Inventory,
                                 stage.Champion.Stats(), ShopActionsOf(stage, actions))),
-      Settings(Root.Add<UI::SettingsUI>("SettingsModal", Place::Fill(), services.Widgets, stage.Champion.GetContext(),
-                                        services.Settings, services.SkinProgression)),
+      Settings(Root.Add<UI::SettingsUI>(
+          "SettingsModal", Place::Fill(), services.Widgets, stage.Champion.GetContext(), services.Settings,
+          services.SkinProgression, UI::SettingsHost{.OnClose = [this] { PauseAndSummary.SetPauseCovered(false); }})),
       Perf(SafeArea.Add<UI::PerfHudOverlay>("PerfHudOverlay", Place::Fill(), services.Widgets,
                                             stage.Champion.GetContext().Platform.Graphics,
                                             [&stage] { return PerfCountsOf(stage); })),
       PauseAndSummary(Root.Add<UI::PauseAndSummaryUI>("PauseAndSummary", Place::Fill(), services.Widgets,
-                                                      PauseActionsOf(Settings, actions))),
+                                                      PauseActionsOf(*this, actions))),
       _stage(stage), _progress(progress) {}
 
 void ArenaScreens::Refresh() const {
@@ -105,7 +111,8 @@ void ArenaScreens::Refresh() const {
                    .PlayerPosition = position,
                    .PlayerFacing = FacingOf(champion.GetTransform()),
                    .Map = _stage.Map.get(),
-                   .Recall = RecallChannelOf(champion.RecallController())});
+                   .Recall = RecallChannelOf(champion.RecallController()),
+                   .AugmentHandOpen = Boons.IsOpen()});
     Touch.SyncCooldowns(champion.Logic(), _progress.Inventory);
 }
 

@@ -65,6 +65,16 @@ void GameplayHUD::UpdateHud(const HudFrame& frame) {
     _parts->Overhead.Sync(frame, motion.DeltaTime(), motion.Pulse());
     _parts->Milestone.KeepBelow(std::max(_parts->Prompts.HangingDepth(), _parts->Boss.HangingDepth()));
     _parts->Milestone.Animate(motion.DeltaTime());
+    KeepTopClear(frame.AugmentHandOpen);
+}
+
+void GameplayHUD::KeepTopClear(bool covered) {
+    // What hangs from the top would show through the augment screen's dimmer around its header, half hidden. It goes
+    // on behind it unseen: a banner that is still due when the hand is taken comes back. The boss bar shows and hides
+    // itself with the boss, so it is faded rather than put away.
+    _parts->Boss.SetGroupAlpha(covered ? 0.0f : 1.0f);
+    _parts->Prompts.SetActive(!covered);
+    _parts->Milestone.SetActive(!covered);
 }
 
 void GameplayHUD::ShowBossAhead(const Core::EnemySimAgent& boss) {

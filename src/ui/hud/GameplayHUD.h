@@ -63,6 +63,8 @@ private:
     void Arrange();
     void ArrangeForDesktop(Vec2 screen);
     void ArrangeForMobile();
+    /// Hides, while `covered`, all that hangs from the top centre.
+    void KeepTopClear(bool covered);
 
     UiFactory& _ui;
     const Engine::Context& _context;

@@ -41,6 +41,8 @@ struct HudFrame {
     Vec2 PlayerFacing{0.0f};
     const Core::ArenaMapData* Map = nullptr;
     std::optional<RecallChannel> Recall{};
+    /// The augment hand is on screen, and its header takes the top of it.
+    bool AugmentHandOpen = false;
 };
 
 } // namespace Tarnwick::UI

@@ -106,7 +106,7 @@ void MinimapPips::Refresh(const HudFrame& frame, const MinimapProjection& projec
         if (pipsUsed == _pips.size()) {
             break;
         }
-        if (!enemy->Alive || !ShowsOnMinimap(*enemy, frame)) {
+        if (enemy == nullptr || !enemy->Alive || !ShowsOnMinimap(*enemy, frame)) {
             continue;
         }
         const Rank& rank = RankOf(*enemy);

@@ -89,10 +89,13 @@ void QuarnMinimapUI::AddGround(UiNode& viewport) {
     const Sprite& painting = _ui.Theme().FirstOf({Art::MinimapQuarnPainted, Art::MinimapQuarn});
     CreateImage(viewport, "MinimapQuarnTexture", Place::Fill(), Stretched(painting).Or(Flat({0.1f, 0.18f, 0.16f})));
 
-    const auto sharedFog = _ui.Theme().MinimapFogMaterial();
-    _fogMaterial = sharedFog ? sharedFog->Clone()
-                             : Engine::Material::Create(_context.Assets, "Tarnwick/MinimapFogOverlay",
-                                                        "MinimapFogOverlay_Runtime");
+    if (const auto sharedFog = _ui.Theme().MinimapFogMaterial()) {
+        _fogMaterial = sharedFog->Clone();
+        _fogMaterial->SetName("MinimapFogOverlay_Instance");
+    } else {
+        _fogMaterial =
+            Engine::Material::Create(_context.Assets, "Tarnwick/MinimapFogOverlay", "MinimapFogOverlay_Runtime");
+    }
     const Color veil = _fogMaterial ? Colors::White : Color{0.03f, 0.02f, 0.06f, 0.14f};
     CreateImage(viewport, "MinimapFogOverlay", Place::Fill(), Flat(veil)).SetMaterial(_fogMaterial);
 

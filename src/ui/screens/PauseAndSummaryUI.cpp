@@ -57,6 +57,7 @@ PauseAndSummaryUI::PauseAndSummaryUI(const UiSeat& seat, UiFactory& ui, const Pa
 
 void PauseAndSummaryUI::BuildPausePanel(UiFactory& ui, const PauseActions& actions) {
     UiNode& box = AddBox(ui, _pauseRoot, "PauseBox", {540, 514});
+    _pauseBox = box.Parent();
     UiNode& plaque = ui.CreateBannerPlaque(box, "PauseHeaderPlaque", Place::Pin({0.5f, 1}, {0, 22}, {340, 80}), 80);
     ui.CreateText(plaque, "Title", Place::Fill({40, 4}, {-40, -4}), "PAUSED", 34, UiTheme::BronzeBright,
                   TextAlign::Center, TextStyle::GoldHeader)
@@ -101,6 +102,10 @@ void PauseAndSummaryUI::SetPauseVisible(bool visible) {
     } else {
         _pauseRoot.SetActive(false);
     }
+}
+
+void PauseAndSummaryUI::SetPauseCovered(bool covered) {
+    _pauseBox->SetActive(!covered);
 }
 
 void PauseAndSummaryUI::ShowSummary(const RunSummary& summary) {

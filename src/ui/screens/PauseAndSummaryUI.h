@@ -32,6 +32,9 @@ public:
     bool IsSummaryOpen() const { return _summaryRoot.IsActive(); }
 
     void SetPauseVisible(bool visible);
+    /// For a screen opened from the pause panel, which shows through that screen's glass: the panel stays open and
+    /// keeps the world dimmed, but its box and buttons are neither drawn nor reached until it is uncovered.
+    void SetPauseCovered(bool covered);
     void ShowSummary(const RunSummary& summary);
     void HideSummary() { _summaryRoot.SetActive(false); }
 
@@ -42,6 +45,7 @@ private:
 
     UiImage& _pauseRoot;
     UiImage& _summaryRoot;
+    UiNode* _pauseBox = nullptr;
     UiButton* _resumeButton = nullptr;
     UiText* _summaryTitle = nullptr;
     UiText* _summaryBody = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/ArtBible.h"
 #include "core/world/QuarnFogOfWar.h"
+#include "engine/render/Material.h"
 #include "persistence/SettingsData.h"
 #include "support/Matchers.h"
 #include "support/NavGrids.h"
@@ -266,6 +267,36 @@ TEST_F(HudTest, AnnouncementsAndTheComboPlayOutAndSettle) {
     EXPECT_EQ(Part("WaveBanner").Scale().x, 1.0f);
 }
 
+TEST_F(HudTest, WhatHangsFromTheTopWaitsUnseenBehindAnAugmentHand) {
+    const auto seen = [this](std::string_view name) {
+        const UiNode& node = Part<UiNode>(name);
+        for (const UiNode* outer = &node; outer != nullptr; outer = outer->Parent()) {
+            if (outer->GroupAlpha() <= 0.0f) {
+                return false;
+            }
+        }
+        return node.IsShown();
+    };
+    const char* const hanging[]{"BossBar", "IntermissionBar", "FountainHintPill", "MilestoneBanner"};
+    Staged.Boss = &Staged.AddEnemy({30.0f, 0.0f}, EnemyArchetypeId::BossElementalDragon);
+    Staged.ClearWave();
+    Hud.ShowMilestone("LEVEL 2!");
+    Staged.AugmentHandOpen = true;
+    Refresh();
+    for (const char* name : hanging) {
+        EXPECT_FALSE(seen(name)) << name;
+    }
+    EXPECT_FALSE(seen("MilestoneFlash"));
+    EXPECT_TRUE(seen("WaveBanner"));
+
+    Staged.AugmentHandOpen = false;
+    Refresh();
+    for (const char* name : hanging) {
+        EXPECT_TRUE(seen(name)) << name;
+    }
+    EXPECT_EQ(Text("BanTxt"), "LEVEL 2!");
+}
+
 TEST_F(HudTest, TheOverheadBarShowsOverALivingChampionInView) {
     const UiNode& bar = Hud.OverheadBar();
     Refresh();
@@ -305,10 +336,23 @@ TEST_F(HudTest, TheMinimapMarksStructuresThatHaveASideAndCapsItsPips) {
 
     Staged.Enemies.resize(2);
     Staged.Agents.front().Alive = false;
+    Staged.Enemies.insert(Staged.Enemies.begin() + 1, nullptr);
     Refresh();
     EXPECT_TRUE(Part("MobPip_0").IsEnabled());
     EXPECT_FALSE(Part("MobPip_1").IsEnabled());
     EXPECT_FALSE(Part("BossHalo_0").IsEnabled());
+}
+
+TEST_F(HudTest, TheMinimapFogDrawsWithACopyOfTheSharedMaterialUnderItsOwnName) {
+    const auto shared = std::make_shared<Engine::Material>(nullptr, "Mat_MinimapFogOverlay");
+    Game.GetAssets().Put("UI/Phase7C/Mat_MinimapFogOverlay", shared);
+    auto& minimap = Root.Add<QuarnMinimapUI>("FoggedMinimap", Place::Fill(), Ui, Game.GetContext());
+
+    const auto& own = minimap.Find<UiImage>("MinimapFogOverlay")->GetMaterial();
+    ASSERT_TRUE(minimap.HasFogOverlay());
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own->Name(), "MinimapFogOverlay_Instance");
+    EXPECT_EQ(shared->Name(), "Mat_MinimapFogOverlay");
 }
 
 TEST_F(HudTest, TheCameraOutlineNeedsAllFourCornersOnTheGround) {

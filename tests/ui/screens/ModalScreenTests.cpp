@@ -212,6 +212,28 @@ TEST_F(PauseAndSummary, ThePausePanelCoversLaterScreensAndWrapsAround) {
     EXPECT_EQ(Calls, "rsamr");
 }
 
+TEST_F(PauseAndSummary, ACoveredPausePanelStaysOpenButItsBoxIsUnseenAndOutOfReach) {
+    const UiNode& box = *Root.Find("PauseBoxBg");
+    Screens.SetPauseVisible(true);
+    const Vec2 resume = Root.Find("Btn_RESUME")->ScreenRect().Center();
+    Screens.SetPauseCovered(true);
+    Game.Click(resume);
+    Game.Tap(Key::Enter);
+    EXPECT_TRUE(Screens.IsPauseOpen());
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(Calls, "");
+
+    Screens.SetPauseCovered(false);
+    EXPECT_TRUE(box.IsShown());
+    Game.Click(resume);
+    EXPECT_EQ(Calls, "r");
+
+    Screens.SetPauseCovered(true);
+    Screens.SetPauseVisible(false);
+    Screens.SetPauseCovered(false);
+    EXPECT_FALSE(Screens.IsPauseOpen() || box.IsShown());
+}
+
 TEST_F(PauseAndSummary, ADefeatAfterAVictoryLosesTheGoldAndTheEndlessButton) {
     Screens.ShowSummary({.VictoryMilestone = true});
     Game.Tap(Key::Enter);
