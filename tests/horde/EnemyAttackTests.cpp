@@ -118,6 +118,8 @@ TEST_F(EnemyAttacks, TheShortTickReportsTheDamageOfEachHitAndWhetherADashCouldBe
                                 [&](float damage, bool perfectDash) { reported.emplace_back(damage, perfectDash); });
     }
     EXPECT_THAT(reported, testing::UnorderedElementsAre(std::pair{30.0f, true}, std::pair{12.0f, false}));
+    // Whoever asks for the short report takes the hits: the host must not apply them a second time.
+    EXPECT_TRUE(Hits.empty());
 }
 
 TEST_F(EnemyAttacks, AFissionBoltSplitsAtAWallIntoDartsThatWaitForTheNextTick) {

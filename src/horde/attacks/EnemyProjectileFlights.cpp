@@ -55,6 +55,10 @@ void EnemyProjectileFlights::SpawnLobbedProjectile(Vec2 origin, const EnemyLob& 
 }
 
 void EnemyProjectileFlights::Tick(float dt, Vec2 playerPos, float playerRadius) {
+    Tick(dt, playerPos, playerRadius, [this](const Core::PlayerHitEffect& hit) { OnHitPlayer.Raise(hit); });
+}
+
+void EnemyProjectileFlights::Tick(float dt, Vec2 playerPos, float playerRadius, const HitSink& onHitPlayer) {
     if (dt <= 0.0f) {
         return;
     }
@@ -62,9 +66,10 @@ void EnemyProjectileFlights::Tick(float dt, Vec2 playerPos, float playerRadius) 
     for (std::size_t index = _active.size(); index-- > 0;) {
         EnemyProjectile projectile = _active[index];
         projectile.Age += dt;
-        const bool fliesOn = projectile.Kind == Kind::LobbedAcidGlobule
-                                 ? FlyLobbed(projectile)
-                                 : FlyStraight(projectile, dt) && StrikePlayer(projectile, playerPos, playerRadius);
+        const bool fliesOn =
+            projectile.Kind == Kind::LobbedAcidGlobule
+                ? FlyLobbed(projectile)
+                : FlyStraight(projectile, dt) && StrikePlayer(projectile, playerPos, playerRadius, onHitPlayer);
         if (Find(projectile.Id) == nullptr) {
             return;
         }
@@ -111,7 +116,8 @@ bool EnemyProjectileFlights::FlyStraight(EnemyProjectile& projectile, float dt) 
     return true;
 }
 
-bool EnemyProjectileFlights::StrikePlayer(EnemyProjectile& projectile, Vec2 playerPos, float playerRadius) {
+bool EnemyProjectileFlights::StrikePlayer(EnemyProjectile& projectile, Vec2 playerPos, float playerRadius,
+                                          const HitSink& onHitPlayer) {
     if (projectile.HasHitPlayer ||
         DistanceSquared(projectile.Pos, playerPos) > Square(projectile.Radius + playerRadius)) {
         return true;
@@ -121,7 +127,7 @@ bool EnemyProjectileFlights::StrikePlayer(EnemyProjectile& projectile, Vec2 play
         hit.KnockbackDir = Core::DirectionOr(projectile.Vel, 0.001f, hit.KnockbackDir);
     }
     hit.FearSourcePos = projectile.Pos;
-    OnHitPlayer.Raise(hit);
+    onHitPlayer(hit);
     projectile.HasHitPlayer = true;
     return projectile.Kind == Kind::PiercingTornado;
 }

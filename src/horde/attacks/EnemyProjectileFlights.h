@@ -5,6 +5,7 @@
 
 #include "core/horde/PlayerHitEffect.h"
 #include <array>
+#include <functional>
 
 #include <span>
 #include <vector>
@@ -71,8 +72,12 @@ public:
                          const Core::PlayerHitEffect& hitEffect);
     void SpawnLobbedProjectile(Vec2 origin, const EnemyLob& lob);
 
-    /// What a handler launches meanwhile waits for the next tick.
+    using HitSink = std::function<void(const Core::PlayerHitEffect&)>;
+
+    /// What a handler launches meanwhile waits for the next tick. Each hit on the champion raises `OnHitPlayer`.
     void Tick(float dt, Vec2 playerPos, float playerRadius);
+    /// The same, handing each hit on the champion to `onHitPlayer` alone.
+    void Tick(float dt, Vec2 playerPos, float playerRadius, const HitSink& onHitPlayer);
     /// Globules in the air leave no pool.
     void ClearAll() { _active.clear(); }
 
@@ -91,7 +96,7 @@ private:
     /// These return whether the projectile flies on.
     bool FlyLobbed(EnemyProjectile& globule);
     bool FlyStraight(EnemyProjectile& projectile, float dt);
-    bool StrikePlayer(EnemyProjectile& projectile, Vec2 playerPos, float playerRadius);
+    bool StrikePlayer(EnemyProjectile& projectile, Vec2 playerPos, float playerRadius, const HitSink& onHitPlayer);
 
     void Launch(EnemyProjectile projectile);
     void Split(const EnemyProjectile& bolt, Vec2 origin);

@@ -121,12 +121,15 @@ void EnemyProjectilePool::SpawnOrb(Vec2 origin, Vec2 direction, float speed, flo
 
 void EnemyProjectilePool::Tick(float dt, Vec2 playerPos, float playerRadius,
                                const std::function<void(float, bool)>& onHitPlayer) {
-    const Connection reporting = _flights.OnHitPlayer.Connect([&onHitPlayer](const Core::PlayerHitEffect& hit) {
+    if (dt <= 0.0f) {
+        return;
+    }
+    _flights.Tick(dt, playerPos, playerRadius, [&onHitPlayer](const Core::PlayerHitEffect& hit) {
         if (onHitPlayer) {
             onHitPlayer(hit.Damage, hit.CanTriggerPerfectDash);
         }
     });
-    Tick(dt, playerPos, playerRadius);
+    FollowFlights(dt);
 }
 
 void EnemyProjectilePool::Tick(float dt, Vec2 playerPos, float playerRadius) {
@@ -134,6 +137,10 @@ void EnemyProjectilePool::Tick(float dt, Vec2 playerPos, float playerRadius) {
         return;
     }
     _flights.Tick(dt, playerPos, playerRadius);
+    FollowFlights(dt);
+}
+
+void EnemyProjectilePool::FollowFlights(float dt) {
     _views.KeepIf([&](const ProjView& view) {
         const EnemyProjectile* projectile = _flights.Find(view.ProjectileId);
         if (projectile != nullptr) {

@@ -29,8 +29,8 @@ public:
                   Core::EnemyVfxTheme theme = {});
 
     void Tick(float dt, Vec2 playerPos, float playerRadius);
-    /// The same, also handing `onHitPlayer` the damage of each hit on the champion and whether it allows a perfect
-    /// dash. Every hit still raises the flights' `OnHitPlayer`.
+    /// The same, handing `onHitPlayer` alone the damage of each hit on the champion and whether it allows a perfect
+    /// dash; the flights' `OnHitPlayer` hears nothing of it.
     void Tick(float dt, Vec2 playerPos, float playerRadius, const std::function<void(float, bool)>& onHitPlayer);
     /// One still view of each kind, belonging to no flight, for a frame that draws ahead. The next tick puts them away,
     /// as `ClearAll` does.
@@ -47,6 +47,7 @@ private:
     };
 
     ProjView CreateView() const;
+    void FollowFlights(float dt);
     void Show(const EnemyProjectile& projectile);
     void Shape(const ProjView& view, const EnemyProjectile& projectile) const;
     void Place(const ProjView& view, const EnemyProjectile& projectile) const;
