@@ -39,7 +39,7 @@ void ArenaSet::HoldBlastCones() const {
     constexpr std::string_view IdleClip = "Idle1";
     constexpr float IdleShare = 0.25f;
     Stage.BlastCones.SetEnabled(false);
-    for (Engine::SceneObject* cone : FindObjectsStartingWith(Director.GetScene(), "BlastCone_")) {
+    for (Engine::SceneObject* cone : FindBlastCones(Director.GetScene())) {
         cone->GetTransform().SetLocalScale(1.0f);
         SampleNamedClipNormalized(ClipsOf(*cone), IdleClip, IdleShare);
     }

@@ -25,6 +25,14 @@ bool NameContainsAny(const SceneObject& object, std::span<const std::string_view
                                [&](std::string_view word) { return Text::ContainsIgnoreCase(object.Name(), word); });
 }
 
+constexpr std::string_view BlastConePrefix = "BlastCone_";
+
+/// A prop is named for its index. The parts of its model share the prefix ("BlastCone_Mesh"), and are not props.
+bool IsBlastCone(const SceneObject& object) {
+    const std::string_view index = std::string_view(object.Name()).substr(BlastConePrefix.size());
+    return !index.empty() && std::ranges::all_of(index, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 void ForEachObject(SceneObject& object, const auto& visit) {
     visit(object);
     for (SceneObject* child : object.Children()) {
@@ -46,6 +54,12 @@ std::vector<SceneObject*> FindObjectsStartingWith(const Engine::Scene& scene, st
         });
     }
     return matches;
+}
+
+std::vector<SceneObject*> FindBlastCones(const Engine::Scene& scene) {
+    std::vector<SceneObject*> cones = FindObjectsStartingWith(scene, BlastConePrefix);
+    std::erase_if(cones, [](const SceneObject* object) { return !IsBlastCone(*object); });
+    return cones;
 }
 
 Bounds ComputeVisualBounds(const SceneObject& root) {

@@ -18,6 +18,8 @@ namespace Tarnwick::Game {
 /// In the scene's order. The prefix matches in any case.
 std::vector<Engine::SceneObject*> FindObjectsStartingWith(const Engine::Scene& scene, std::string_view prefix,
                                                           Engine::Search search = Engine::Search::IncludeInactive);
+/// The arena's blast cones themselves, in the scene's order, without the parts of their models.
+std::vector<Engine::SceneObject*> FindBlastCones(const Engine::Scene& scene);
 
 /// The box around what shows of the model itself, without its discs, auras and markers. When nothing does, a box of
 /// 2 m that stands on the root.

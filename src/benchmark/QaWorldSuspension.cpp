@@ -29,20 +29,6 @@ constexpr std::pair<std::string_view, QuarnLocalLightEvalMode> LightModeWords[] 
     {"phase", QuarnLocalLightEvalMode::FrozenPhase},
 };
 
-constexpr std::string_view BlastConePrefix = "BlastCone_";
-
-/// A prop is named for its index. The parts of its model share the prefix ("BlastCone_Mesh"), and are not props.
-bool IsBlastCone(const Engine::SceneObject& object) {
-    const std::string_view index = std::string_view(object.Name()).substr(BlastConePrefix.size());
-    return !index.empty() && std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::vector<Engine::SceneObject*> FindBlastCones(const Engine::Scene& scene) {
-    std::vector<Engine::SceneObject*> cones = FindObjectsStartingWith(scene, BlastConePrefix);
-    std::erase_if(cones, [](const Engine::SceneObject* object) { return !IsBlastCone(*object); });
-    return cones;
-}
-
 void LogSuspension(const Qa0SuspensionReport& report) {
     Log::Info("[QA-0] Suspended dynamic world systems: ambientParticles={} (psStopped={}), localLights={} "
               "(phase={:.2f}s, maxLights={}), waterRipples={}, blastCones={} (scaleNorm={}, legacyIdle1Frozen={}, "

@@ -164,6 +164,26 @@ TEST_F(ArenaSetTest, HeldBlastConesStandAlikeHoweverLongTheArenaRanBefore) {
     EXPECT_EQ(holdAfter(23), first);
 }
 
+TEST_F(ArenaSetTest, HoldingTheBlastConesResetsTheConesAndLeavesTheirModelsAlone) {
+    // The parts of a cone's model are named like it, and may be scaled in the model.
+    const std::vector<Engine::SceneObject*> models = FindObjectsStartingWith(_game.GetScene(), "BlastCone_Mesh");
+    ASSERT_FALSE(models.empty());
+    for (Engine::SceneObject* model : models) {
+        model->GetTransform().SetLocalScale(0.5f);
+    }
+    const std::vector<Engine::SceneObject*> cones = FindBlastCones(_game.GetScene());
+    ASSERT_EQ(cones.size(), _arena.Stage.BlastCones.Logic().Cones().size());
+    cones.front()->GetTransform().SetLocalScale(1.4f);
+
+    _arena.HoldBlastCones();
+    for (const Engine::SceneObject* cone : cones) {
+        EXPECT_EQ(cone->GetTransform().LocalScale(), Vec3(1.0f)) << cone->Name();
+    }
+    for (const Engine::SceneObject* model : models) {
+        EXPECT_EQ(model->GetTransform().LocalScale(), Vec3(0.5f)) << model->Name();
+    }
+}
+
 TEST_F(ArenaSetTest, BoxesTheChampionByWhatIsDrawnOfHim) {
     Player::ZarnCombatController& champion = _arena.Stage.Champion;
     _arena.HoldActors();
