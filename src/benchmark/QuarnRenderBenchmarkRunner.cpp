@@ -71,9 +71,10 @@ Engine::Routine QuarnRenderBenchmarkRunner::RunPass() {
 Engine::Routine QuarnRenderBenchmarkRunner::RunInArena(const Pass& pass) {
     co_await _run.LoadArena();
     co_await Engine::WaitFrames(ArenaSettleFrames);
+    // A director still building would apply the saved settings over the baseline as it finished.
+    const ArenaSet arena(_run.BuiltDirector());
     _run.Overrides.ApplyDeterministicHighBaselineInMemory();
     co_await _run.ResizeWindow();
-    const ArenaSet arena(_run.BuiltDirector());
     co_await pass.InArena(_run, arena);
 }
 

@@ -81,7 +81,8 @@ TEST(QuarnRenderBenchmarkRunner, LetsTheWorldGoBeforeTheFinishOfThePassesThatHol
 
 /// Runs the quick benchmark with the arena's director held back from building the run for so many frames after the
 /// arena has loaded, or for good.
-int RunWithDirectorHeldFor(TestHarness& game, std::optional<int> heldFrames) {
+int RunWithDirectorHeldFor(TestHarness& game, std::optional<int> heldFrames,
+                           const std::vector<std::string>& options = Quick) {
     std::optional<int> framesSinceLoad;
     const Connection held = game.GetScene().OnLoaded.Connect([&](const std::string& scene) {
         if (scene == ArenaScene) {
@@ -89,7 +90,7 @@ int RunWithDirectorHeldFor(TestHarness& game, std::optional<int> heldFrames) {
             framesSinceLoad = 0;
         }
     });
-    return game.RunHarness(Quick, [&] {
+    return game.RunHarness(options, [&] {
         if (framesSinceLoad && ++*framesSinceLoad == heldFrames) {
             game.GetScene().FindComponent<ArenaGameDirector>()->SetEnabled(true);
         }
@@ -109,6 +110,19 @@ TEST(QuarnRenderBenchmarkRunner, GivesUpOnADirectorThatNeverBuildsTheRun) {
     EXPECT_EQ(RunWithDirectorHeldFor(game, std::nullopt), 1);
     EXPECT_THAT(game.Problems(), ElementsAre("[QuarnBenchmark] ArenaGameDirector has not built the run — aborting."));
     EXPECT_THAT(game.Files(), IsEmpty());
+}
+
+TEST(QuarnRenderBenchmarkRunner, GivesUpOnADirectorThatWouldBuildTheRunOverTheBaseline) {
+    // In a window of its own the harness waits for its size after the baseline. A director that built the run
+    // meanwhile would apply the player's saved settings over it, here taking the cliffs' shadows away.
+    TestHarness game(TestHarness::Pictures::None);
+    game.Platform().IsBatch = false;
+    Persistence::SettingsData settings = game.Services().Settings.Settings();
+    settings.ShadowMode = 1;
+    game.Services().Settings.ApplyAndSave(settings);
+    // Released a frame after it was needed, it would be done once the window had its size.
+    EXPECT_EQ(RunWithDirectorHeldFor(game, 125, QuickWith("-quarnWidth=800")), 1);
+    EXPECT_THAT(game.Problems(), ElementsAre("[QuarnBenchmark] ArenaGameDirector has not built the run — aborting."));
 }
 
 TEST(QuarnRenderBenchmarkRunner, GivesUpWithoutAnArena) {
