@@ -93,6 +93,8 @@ void RenderOverrides::ApplyDeterministicHighBaselineInMemory() {
     }
     for (Engine::Camera* camera : world.Cameras()) {
         camera->PostProcessing = true;
+        // The multisampling above is all the anti-aliasing measured, whatever filter the player saved.
+        Persistence::GraphicsSettings::ApplyCameraAntiAliasing(*camera, Persistence::AntiAliasingOption::Msaa4x);
     }
     for (Engine::PostProcessVolume* volume : world.Volumes()) {
         volume->Weight = 1.0f;

@@ -96,6 +96,21 @@ std::string RenderingIn(const Json& report) {
         report["cameraAntialiasingQuality"].String().value_or(""));
 }
 
+TEST(PlainBenchmark, MeasuresWithNoFilterOfThePlayersOwnOverItsMultisampling) {
+    using Persistence::AntiAliasingOption;
+    for (const AntiAliasingOption saved : {AntiAliasingOption::Fxaa, AntiAliasingOption::SmaaHigh,
+                                           AntiAliasingOption::Taa, AntiAliasingOption::Msaa2x}) {
+        TestHarness game(TestHarness::Pictures::None);
+        Persistence::SettingsData settings = game.Services().Settings.Settings();
+        settings.SetAntiAliasingOption(saved);
+        game.Services().Settings.ApplyAndSave(settings);
+        ASSERT_EQ(game.RunHarness({"-quarnSkipPerf", "-quarnSkipMotion"}), 0);
+        EXPECT_EQ(RenderingIn(game.Report(ReportFile)),
+                  "2048 px, 2 cascades, 56.0 m, biases 0.25 0.40, Soft Low; 4x, None High")
+            << static_cast<int>(saved);
+    }
+}
+
 TEST(PlainBenchmark, EachRenderOptionReachesTheRendererAndItsReport) {
     struct Case {
         std::vector<std::string> Options;
