@@ -53,10 +53,10 @@ TEST(SpatialHash, PacksACellIntoOneKeyWithXHigh) {
         int Z;
         std::uint64_t Key;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 2, 0x0000'0001'0000'0002}, Case{3, -1, 0x0000'0003'FFFF'FFFF},
-                          Case{-1, 0, 0xFFFF'FFFF'0000'0000}, Case{-2, -3, 0xFFFF'FFFE'FFFF'FFFD},
-                          Case{INT32_MAX, INT32_MIN, 0x7FFF'FFFF'8000'0000}}) {
-        EXPECT_EQ(SpatialHashGrid2D::PackCell(c.X, c.Z), c.Key) << c.X << ", " << c.Z;
+    for (const Case& cell : {Case{0, 0, 0}, Case{1, 2, 0x0000'0001'0000'0002}, Case{3, -1, 0x0000'0003'FFFF'FFFF},
+                             Case{-1, 0, 0xFFFF'FFFF'0000'0000}, Case{-2, -3, 0xFFFF'FFFE'FFFF'FFFD},
+                             Case{INT32_MAX, INT32_MIN, 0x7FFF'FFFF'8000'0000}}) {
+        EXPECT_EQ(SpatialHashGrid2D::PackCell(cell.X, cell.Z), cell.Key) << cell.X << ", " << cell.Z;
     }
     static_assert(SpatialHashGrid2D::PackCell(0, -1) != SpatialHashGrid2D::PackCell(-1, 0));
 }
