@@ -49,7 +49,7 @@ void MenuCombatShowcase::SetShowcaseSuspended(bool suspended) {
 }
 
 void MenuCombatShowcase::SetFramingOffset(Vec2 screenBias) {
-    _framingOffset = screenBias;
+    _screenFocusBias = screenBias;
     if (_fight) {
         _fight->Camera.SetFramingOffset(screenBias);
     }
@@ -76,7 +76,7 @@ void MenuCombatShowcase::OnDisable() {
 
 // Built here rather than in the constructor, so that the stage's components go before the map and the clock do.
 void MenuCombatShowcase::Start() {
-    _fight = std::make_unique<Fight>(Object(), _services, GetContext(), _framingOffset);
+    _fight = std::make_unique<Fight>(Object(), _services, GetContext(), _screenFocusBias);
     if (_suspended) {
         ApplySuspension();
     }

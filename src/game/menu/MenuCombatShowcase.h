@@ -40,7 +40,7 @@ private:
     GameServices& _services;
     std::unique_ptr<Fight> _fight;
     /// Left of him, so that he stands in the window of the menu's arch.
-    Vec2 _framingOffset{-4.2f, 0.0f};
+    Vec2 _screenFocusBias{-4.2f, 0.0f};
     bool _suspended = false;
 };
 

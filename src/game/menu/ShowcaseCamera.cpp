@@ -20,7 +20,7 @@ constexpr float LongestStep = 0.08f;
 } // namespace
 
 ShowcaseCamera::ShowcaseCamera(Engine::Camera* camera, Vec3 champion, Vec2 framingOffset)
-    : _camera(camera), _framingOffset(framingOffset), _focus(FocusFor(champion)) {
+    : _camera(camera), _screenFocusBias(framingOffset), _focus(FocusFor(champion)) {
     ApplyPose();
 }
 
@@ -39,7 +39,7 @@ void ShowcaseCamera::SetEnabled(bool enabled) const {
 }
 
 Vec3 ShowcaseCamera::FocusFor(Vec3 champion) const {
-    return champion + ToWorld(ScreenToWorldXZ(_framingOffset, Yaw));
+    return champion + ToWorld(ScreenToWorldXZ(_screenFocusBias, Yaw));
 }
 
 void ShowcaseCamera::ApplyPose() const {

@@ -16,7 +16,7 @@ public:
 
     void Follow(Vec3 champion, float dt);
     /// Metres from the champion to the middle of the picture, in screen directions. The camera eases to it.
-    void SetFramingOffset(Vec2 offset) { _framingOffset = offset; }
+    void SetFramingOffset(Vec2 offset) { _screenFocusBias = offset; }
     void SetEnabled(bool enabled) const;
 
 private:
@@ -24,7 +24,7 @@ private:
     Vec3 FocusFor(Vec3 champion) const;
 
     Engine::Camera* _camera;
-    Vec2 _framingOffset;
+    Vec2 _screenFocusBias;
     Vec3 _focus;
 };
 
