@@ -73,9 +73,7 @@ void GameplayHUD::KeepTopClear(bool covered) {
     // on behind it unseen: a banner that is still due when the hand is taken comes back. The boss bar shows and hides
     // itself with the boss, so it is faded rather than put away.
     _parts->Boss.SetGroupAlpha(covered ? 0.0f : 1.0f);
-    if (covered) {
-        _parts->Prompts.HideWhatHangs();
-    }
+    _parts->Prompts.SetActive(!covered);
     _parts->Milestone.SetActive(!covered);
 }
 

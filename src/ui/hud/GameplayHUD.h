@@ -63,7 +63,8 @@ private:
     void Arrange();
     void ArrangeForDesktop(Vec2 screen);
     void ArrangeForMobile();
-    /// Hides, while `covered`, all that hangs from the top centre.
+    /// Hides, while `covered`, what the augment screen would half cover: all that hangs from the top centre, and the
+    /// fountain's pill, which on a desktop stands just behind the foot of the cards.
     void KeepTopClear(bool covered);
 
     UiFactory& _ui;

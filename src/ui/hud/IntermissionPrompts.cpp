@@ -54,13 +54,6 @@ float IntermissionPrompts::HangingDepth() const {
     return _bar.IsActive() ? -BarTop + BarSize.y : 0.0f;
 }
 
-void IntermissionPrompts::HideWhatHangs() {
-    _bar.SetActive(false);
-    if (_isMobile) {
-        _pill.SetActive(false);
-    }
-}
-
 void IntermissionPrompts::Refresh(const HudFrame& frame) {
     const bool intermission = frame.Waves.Phase() == Core::WavePhase::Intermission;
     _bar.SetActive(intermission);

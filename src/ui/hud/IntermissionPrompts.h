@@ -19,9 +19,6 @@ public:
     void Refresh(const HudFrame& frame);
     /// How far down from the top the prompts that hang there reach; 0 when none shows.
     float HangingDepth() const;
-    /// Puts away, until the next refresh, what hangs from the top: the bar, and on a phone the pill under it. On a
-    /// desktop the pill stands on the console and stays.
-    void HideWhatHangs();
 
 private:
     void HangPill();

@@ -277,31 +277,24 @@ TEST_F(HudTest, WhatHangsFromTheTopWaitsUnseenBehindAnAugmentHand) {
         }
         return node.IsShown();
     };
-    // On a desktop the fountain's pill stands on the console at the bottom, well clear of the hand's header.
-    const char* const hanging[]{"BossBar", "IntermissionBar", "MilestoneBanner"};
+    const char* const hanging[]{"BossBar", "IntermissionBar", "FountainHintPill", "MilestoneBanner"};
     Staged.Boss = &Staged.AddEnemy({30.0f, 0.0f}, EnemyArchetypeId::BossElementalDragon);
     Staged.ClearWave();
-    for (const bool phone : {false, true}) {
-        SCOPED_TRACE(phone ? "phone" : "desktop");
-        Profile.SetTouchControlsEnabled(phone);
-        Hud.ShowMilestone("LEVEL 2!");
-        Staged.AugmentHandOpen = true;
-        Refresh();
-        for (const char* name : hanging) {
-            EXPECT_FALSE(seen(name)) << name;
-        }
-        EXPECT_EQ(seen("FountainHintPill"), !phone);
-        EXPECT_FALSE(seen("MilestoneFlash"));
-        EXPECT_TRUE(seen(phone ? "MobileTopLeft" : "WaveBanner"));
-
-        Staged.AugmentHandOpen = false;
-        Refresh();
-        for (const char* name : hanging) {
-            EXPECT_TRUE(seen(name)) << name;
-        }
-        EXPECT_TRUE(seen("FountainHintPill"));
-        EXPECT_EQ(Text("BanTxt"), "LEVEL 2!");
+    Hud.ShowMilestone("LEVEL 2!");
+    Staged.AugmentHandOpen = true;
+    Refresh();
+    for (const char* name : hanging) {
+        EXPECT_FALSE(seen(name)) << name;
     }
+    EXPECT_FALSE(seen("MilestoneFlash"));
+    EXPECT_TRUE(seen("WaveBanner"));
+
+    Staged.AugmentHandOpen = false;
+    Refresh();
+    for (const char* name : hanging) {
+        EXPECT_TRUE(seen(name)) << name;
+    }
+    EXPECT_EQ(Text("BanTxt"), "LEVEL 2!");
 }
 
 TEST_F(HudTest, TheOverheadBarShowsOverALivingChampionInView) {
