@@ -120,6 +120,13 @@ TEST_F(EnemyAttacks, TheShortTickReportsTheDamageOfEachHitAndWhetherADashCouldBe
     EXPECT_THAT(reported, testing::UnorderedElementsAre(std::pair{30.0f, true}, std::pair{12.0f, false}));
     // Whoever asks for the short report takes the hits: the host must not apply them a second time.
     EXPECT_TRUE(Hits.empty());
+
+    // A hit with nobody to hear it is spent all the same.
+    Host.Projectiles().SpawnOrb({0, 0}, {1, 0}, 10.0f, 0.5f, 30.0f);
+    const std::size_t flying = Projectiles().size();
+    EXPECT_NO_THROW(Host.Projectiles().Flights().Tick(0.05f, {}, 0.72f, {}));
+    EXPECT_EQ(Projectiles().size(), flying - 1);
+    EXPECT_TRUE(Hits.empty());
 }
 
 TEST_F(EnemyAttacks, AFissionBoltSplitsAtAWallIntoDartsThatWaitForTheNextTick) {

@@ -127,7 +127,9 @@ bool EnemyProjectileFlights::StrikePlayer(EnemyProjectile& projectile, Vec2 play
         hit.KnockbackDir = Core::DirectionOr(projectile.Vel, 0.001f, hit.KnockbackDir);
     }
     hit.FearSourcePos = projectile.Pos;
-    onHitPlayer(hit);
+    if (onHitPlayer) {
+        onHitPlayer(hit);
+    }
     projectile.HasHitPlayer = true;
     return projectile.Kind == Kind::PiercingTornado;
 }

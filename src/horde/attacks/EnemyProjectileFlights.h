@@ -76,7 +76,7 @@ public:
 
     /// What a handler launches meanwhile waits for the next tick. Each hit on the champion raises `OnHitPlayer`.
     void Tick(float dt, Vec2 playerPos, float playerRadius);
-    /// The same, handing each hit on the champion to `onHitPlayer` alone.
+    /// The same, handing each hit on the champion to `onHitPlayer` alone, when one is given.
     void Tick(float dt, Vec2 playerPos, float playerRadius, const HitSink& onHitPlayer);
     /// Globules in the air leave no pool.
     void ClearAll() { _active.clear(); }
