@@ -114,12 +114,9 @@ TEST(QuarnRenderBenchmarkRunner, GivesUpOnADirectorThatNeverBuildsTheRun) {
 
 TEST(QuarnRenderBenchmarkRunner, GivesUpOnADirectorThatWouldBuildTheRunOverTheBaseline) {
     // In a window of its own the harness waits for its size after the baseline. A director that built the run
-    // meanwhile would apply the player's saved settings over it, here taking the cliffs' shadows away.
+    // meanwhile would apply the player's saved settings over it.
     TestHarness game(TestHarness::Pictures::None);
     game.Platform().IsBatch = false;
-    Persistence::SettingsData settings = game.Services().Settings.Settings();
-    settings.ShadowMode = 1;
-    game.Services().Settings.ApplyAndSave(settings);
     // Released a frame after it was needed, it would be done once the window had its size.
     EXPECT_EQ(RunWithDirectorHeldFor(game, 125, QuickWith("-quarnWidth=800")), 1);
     EXPECT_THAT(game.Problems(), ElementsAre("[QuarnBenchmark] ArenaGameDirector has not built the run — aborting."));
